@@ -1,0 +1,112 @@
+#pragma once
+
+#include "controls.h"
+#include "pathstate.h"
+
+#include <QWidget>
+
+/// The main window's module: the spectrograph, its ion run and its plate.
+namespace Unit1 {
+/// State of the path integrator, shared by filter and kreis; the plate measurement uses
+/// FieldB and IonMass as scratch values.
+extern ms::PathState PathState;
+/// Number of the ion being flown: 1 to 200 during a run, 201 after a complete run.
+extern int IonNumber;
+/// Set by "Abbruch", cleared at the start of every run, tested before every ion.
+extern bool StopRequested;
+} // namespace Unit1
+
+/// The main window: the apparatus with its controls, the substance choice, the ion run and
+/// the plate measurement. The window description is in unit1.cpp; the handlers of each
+/// concern have their own file.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Picture area.
+    ms::toolkit::ImageControl* Image1;
+    ms::toolkit::ImageControl* Image2;
+    QLabel* Label31;
+    QLabel* Label32;
+    ms::toolkit::ImageControl* Image3;
+    QFrame* Bevel1;
+    QScrollBar* ScrollBar1;
+    QLineEdit* Edit5;
+    QLineEdit* Edit1;
+    QLineEdit* Edit10;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit15;
+    QLineEdit* Edit4;
+    QPlainTextEdit* Memo6;
+
+    // Button column.
+    ms::toolkit::RadioGroup* RadioGroup1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn6;
+    QPushButton* BitBtn7;
+    QPushButton* BitBtn8;
+    QPushButton* BitBtn9;
+    QPushButton* BitBtn10;
+    QPushButton* BitBtn11;
+
+    // Evaluation boxes, with their labels, count fields, mass fields and memos.
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox4;
+    QGroupBox* GroupBox5;
+    QLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9, *Label10, *Label11,
+        *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20,
+        *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27, *Label28, *Label29;
+    QLineEdit *Edit11, *Edit12, *Edit13, *Edit14, *Edit17, *Edit18, *Edit19, *Edit20, *Edit21,
+        *Edit22, *Edit23, *Edit24, *Edit25, *Edit26, *Edit27, *Edit28, *Edit29, *Edit30, *Edit31,
+        *Edit32, *Edit33, *Edit34;
+    QPlainTextEdit *Memo1, *Memo2, *Memo3, *Memo4, *Memo5;
+
+    // Start-up and main window (unit1.cpp).
+    void FormCreate();
+    void ScrollBar1Change();
+    void BitBtn6Click();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn11Click();
+
+    // Substance selection and reset (unit1_substance.cpp).
+    void RadioGroup1Click();
+    void BitBtn8Click();
+
+    // Ion paths and the ion run (unit1_run.cpp).
+    void filter(double speed, double massNumber);
+    void kreis(double speed, double massNumber);
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn7Click();
+
+    // Plate measurement (unit1_plate.cpp).
+    void Image2MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
+    void Image2Click();
+
+    /// True once the window has been closed: a run in progress ends at its next ion.
+    bool closing() const { return closing_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void describe();
+    void connectHandlers();
+
+    bool closing_ = false;
+};
+
+extern TForm1* Form1;

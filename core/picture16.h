@@ -1,0 +1,114 @@
+#pragma once
+
+#include "palette.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace ms {
+
+/// A width × height picture of palette indices (16-colour palette, see palette.h).
+///
+/// Rows are stored top-down, each padded to a multiple of 4 bytes, so that a QImage of
+/// Format_Indexed8 can wrap the same memory without copying. Pixel (0, 0) is the top-left
+/// pixel; x grows to the right, y downward.
+class Picture16 {
+public:
+    Picture16() = default;
+    Picture16(int width, int height, Colour fill = Colour::Black);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Bytes from one row to the next (width rounded up to a multiple of 4).
+    int stride() const { return stride_; }
+    bool isNull() const { return width_ == 0 || height_ == 0; }
+    bool contains(int x, int y) const {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+    }
+
+    /// The colour at (x, y); the caller keeps (x, y) inside the picture.
+    Colour pixel(int x, int y) const { return static_cast<Colour>(bits_[index(x, y)]); }
+    /// Sets one pixel; a point outside the picture is ignored.
+    void setPixel(int x, int y, Colour c) {
+        if (contains(x, y))
+            bits_[index(x, y)] = static_cast<std::uint8_t>(c);
+    }
+    /// Fills the rectangle x0..x1, y0..y1 (both ends included), clipped to the picture.
+    void fillRect(int x0, int y0, int x1, int y1, Colour c);
+    void fill(Colour c) { fillRect(0, 0, width_ - 1, height_ - 1, c); }
+
+    std::uint8_t* bits() { return bits_.data(); }
+    const std::uint8_t* bits() const { return bits_.data(); }
+
+    friend bool operator==(const Picture16&, const Picture16&) = default;
+
+private:
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_) +
+               static_cast<std::size_t>(x);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    std::vector<std::uint8_t> bits_;
+};
+
+/// A rectangle in pixel coordinates, both ends included; empty when x1 < x0.
+struct PixelRect {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = -1;
+    int y1 = -1;
+
+    bool isEmpty() const { return x1 < x0 || y1 < y0; }
+    void unite(int x, int y);
+    void unite(const PixelRect& r);
+};
+
+/// Draws onto a Picture16 with a pen, as a classic canvas does: pen colour, pen width,
+/// move-to, line-to and single pixels, all clipped to the picture.
+///
+/// Line-to draws every pixel of the segment from the pen position to the end point,
+/// both ends included, and leaves the pen at the end point. A segment whose ends are the
+/// same pixel, or which lies wholly outside the picture, costs a comparison and nothing
+/// more. The canvas remembers the rectangle it changed, so that a window repaints only that.
+class Canvas {
+public:
+    explicit Canvas(Picture16& picture) : picture_(&picture) {}
+
+    void setPenColour(Colour c) { penColour_ = c; }
+    Colour penColour() const { return penColour_; }
+    /// Pen width in pixels (at least 1); a wider pen draws a square of that side per point.
+    void setPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+    int penWidth() const { return penWidth_; }
+
+    void moveTo(int x, int y) {
+        penX_ = x;
+        penY_ = y;
+    }
+    void lineTo(int x, int y);
+    int penX() const { return penX_; }
+    int penY() const { return penY_; }
+
+    /// Sets one pixel to colour c (not the pen colour); outside the picture it does nothing.
+    void setPixel(int x, int y, Colour c);
+
+    /// The rectangle changed since the last call, then forgets it.
+    PixelRect takeDirty();
+    const PixelRect& dirty() const { return dirty_; }
+
+private:
+    void plot(int x, int y);
+    void drawClippedSegment(int x0, int y0, int x1, int y1);
+
+    Picture16* picture_;
+    Colour penColour_ = Colour::Black;
+    int penWidth_ = 1;
+    int penX_ = 0;
+    int penY_ = 0;
+    PixelRect dirty_;
+};
+
+} // namespace ms

@@ -1,0 +1,20 @@
+// Entry of every window test: a headless application object, then GoogleTest.
+
+#include "apptest.h"
+
+#include "platform.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
+    ms::toolkit::installFontSubstitutions();
+    return RUN_ALL_TESTS();
+}

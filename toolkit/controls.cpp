@@ -1,0 +1,169 @@
+#include "controls.h"
+
+#include "classiccolours.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace ms::toolkit {
+
+namespace {
+
+constexpr int kFrameBorder = 4;
+constexpr int kTitleBar = 19;
+
+void place(QWidget* w, const char* name, Rect r) {
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void setColours(QWidget* w, QPalette::ColorRole backgroundRole, const QColor& background,
+                QPalette::ColorRole textRole, const QColor& text) {
+    QPalette p = w->palette();
+    if (background.isValid())
+        p.setColor(backgroundRole, background);
+    if (text.isValid())
+        p.setColor(textRole, text);
+    w->setPalette(p);
+}
+
+} // namespace
+
+QFont classicFont(const QString& family, int pixelHeight, bool bold) {
+    QFont f(family);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+QSize clientSizeFor(QSize outer) {
+    return {outer.width() - 2 * kFrameBorder, outer.height() - 2 * kFrameBorder - kTitleBar};
+}
+
+void describeWindow(QWidget* window, const char* name, const QString& caption, Rect outer,
+                    const QColor& colour, const QFont& font) {
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
+    window->setFont(font);
+    QPalette p = window->palette();
+    p.setColor(QPalette::Window, colour);
+    window->setPalette(p);
+    window->setAutoFillBackground(true);
+    window->resize(clientSizeFor({outer.width, outer.height}));
+    window->move(outer.left, outer.top);
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, Rect r, const FieldStyle& style,
+                   const QString& text) {
+    auto* edit = new QLineEdit(text, parent);
+    place(edit, name, r);
+    edit->setFrame(style.border);
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->setCursorPosition(0);
+    setColours(edit, QPalette::Base, style.background, QPalette::Text, style.text);
+    return edit;
+}
+
+QPlainTextEdit* addMemo(QWidget* parent, const char* name, Rect r, const FieldStyle& style,
+                        const QStringList& lines) {
+    auto* memo = new QPlainTextEdit(parent);
+    place(memo, name, r);
+    memo->setFrameShape(style.border ? QFrame::StyledPanel : QFrame::NoFrame);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo->document()->setDocumentMargin(1);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    setColours(memo, QPalette::Base, style.background, QPalette::Text, style.text);
+    return memo;
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, Rect r, const QColor& textColour,
+                 const QString& text) {
+    auto* label = new QLabel(text, parent);
+    place(label, name, r);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setColours(label, QPalette::Window, QColor(), QPalette::WindowText, textColour);
+    return label;
+}
+
+QPixmap glyphPixmap(const Picture16& glyph) {
+    QImage image(glyph.width(), glyph.height(), QImage::Format_ARGB32);
+    const Colour transparent = glyph.pixel(0, glyph.height() - 1);
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            const Colour c = glyph.pixel(x, y);
+            const Rgb rgb = rgbOf(c);
+            image.setPixel(x, y,
+                           c == transparent
+                               ? qRgba(0, 0, 0, 0)
+                               : qRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        }
+    return QPixmap::fromImage(image);
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, Rect r, const QString& caption,
+                       std::optional<QColor> textColour, const Picture16* glyph) {
+    auto* button = new QPushButton(caption, parent);
+    place(button, name, r);
+    button->setAutoDefault(false);
+    if (textColour)
+        setColours(button, QPalette::Button, QColor(), QPalette::ButtonText, *textColour);
+    if (glyph && !glyph->isNull()) {
+        button->setIcon(QIcon(glyphPixmap(*glyph)));
+        button->setIconSize(QSize(glyph->width(), glyph->height()));
+    }
+    return button;
+}
+
+QScrollBar* addScrollBar(QWidget* parent, const char* name, Rect r, int minimum, int maximum,
+                         int position) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    place(bar, name, r);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    bar->setValue(position);
+    bar->setTracking(true);
+    return bar;
+}
+
+QGroupBox* addGroupBox(QWidget* parent, const char* name, Rect r, const QString& caption) {
+    auto* box = new QGroupBox(caption, parent);
+    place(box, name, r);
+    return box;
+}
+
+RadioGroup* addRadioGroup(QWidget* parent, const char* name, Rect r, const QString& caption,
+                          const QStringList& items, int selected) {
+    auto* group = new RadioGroup(caption, items, selected, parent);
+    place(group, name, r);
+    return group;
+}
+
+ImageControl* addImage(QWidget* parent, const char* name, Rect r) {
+    auto* image = new ImageControl(parent);
+    place(image, name, r);
+    return image;
+}
+
+QFrame* addBevel(QWidget* parent, const char* name, Rect r) {
+    auto* bevel = new QFrame(parent);
+    place(bevel, name, r);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return bevel;
+}
+
+void setTabSequence(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+} // namespace ms::toolkit

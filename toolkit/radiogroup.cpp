@@ -1,0 +1,49 @@
+#include "radiogroup.h"
+
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace ms::toolkit {
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int selected,
+                       QWidget* parent)
+    : QGroupBox(caption, parent) {
+    buttons_.setExclusive(true);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        buttons_.addButton(button, i);
+        button->setChecked(i == selected);
+    }
+    connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            emit clicked();
+    });
+    layoutItems();
+}
+
+void RadioGroup::setItemIndex(int index) {
+    if (QAbstractButton* button = buttons_.button(index))
+        button->setChecked(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    layoutItems();
+}
+
+// The items share the box's height below the caption evenly, as a classic radio group does.
+void RadioGroup::layoutItems() {
+    const auto list = buttons_.buttons();
+    if (list.isEmpty())
+        return;
+    const int top = fontMetrics().height();
+    const int rowHeight = std::max(1, (height() - top - 4) / static_cast<int>(list.size()));
+    for (int i = 0; i < list.size(); ++i) {
+        QAbstractButton* b = buttons_.button(i);
+        const int h = b->sizeHint().height();
+        b->setGeometry(8, top + i * rowHeight + (rowHeight - h) / 2, width() - 12, h);
+    }
+}
+
+} // namespace ms::toolkit
