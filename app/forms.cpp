@@ -6,7 +6,17 @@
 #include "unit4.h"
 #include "unit5.h"
 
+#include "picturelibrary.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
 void createForms() {
+    // The program icon is every window's icon.
+    QPixmap icon;
+    if (icon.loadFromData(ms::pictures::resource("mainicon.ico")))
+        QApplication::setWindowIcon(QIcon(icon));
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;
