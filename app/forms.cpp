@@ -14,8 +14,9 @@
 
 void createForms() {
     // The program icon is every window's icon.
+    const auto bytes = ms::pictures::resource("mainicon.ico");
     QPixmap icon;
-    if (icon.loadFromData(ms::pictures::resource("mainicon.ico")))
+    if (icon.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
         QApplication::setWindowIcon(QIcon(icon));
     Form1 = new TForm1;
     Form2 = new TForm2;
