@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication application(qtArgc, qtArgv);
-    ms::toolkit::installFontSubstitutions();
+    ms::toolkit::installClassicLook();
 
     createForms();
     Form1->show();

@@ -11,8 +11,10 @@ void processAllPendingEvents();
 /// is C or POSIX, the comma of the German setting that all texts are written for.
 char decimalSeparator();
 
-/// Maps the classic font names onto the faces this system has ("MS Sans Serif" and "Arial"
-/// onto Liberation Sans). Called once after the application object exists.
-void installFontSubstitutions();
+/// Gives the application the classic look the windows are designed for: the classic style
+/// with silver button faces, and the classic font names mapped onto the faces this system
+/// has ("MS Sans Serif" and "Arial" onto Liberation Sans). Called once after the
+/// application object exists.
+void installClassicLook();
 
 } // namespace ms::toolkit

@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
-    ms::toolkit::installFontSubstitutions();
+    ms::toolkit::installClassicLook();
     return RUN_ALL_TESTS();
 }
