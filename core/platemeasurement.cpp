@@ -1,0 +1,21 @@
+#include "platemeasurement.h"
+
+namespace ms::plate {
+
+double fieldFromPosition(int millitesla) {
+    return millitesla * 0.001;
+}
+
+double distanceFromExit(int column) {
+    return (static_cast<double>(column) + plateOffsetPixels) * centimetresPerPixel;
+}
+
+double ionMass(double distanceCm, double fieldB) {
+    return distanceCm * (ionCharge * fieldB) / massDivisor;
+}
+
+double massInUnits(double massKg) {
+    return massKg / atomicMassUnit;
+}
+
+} // namespace ms::plate
