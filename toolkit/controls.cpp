@@ -127,6 +127,7 @@ QScrollBar* addScrollBar(QWidget* parent, const char* name, Rect r, int minimum,
     bar->setPageStep(1);
     bar->setValue(position);
     bar->setTracking(true);
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 
@@ -160,6 +161,9 @@ QFrame* addBevel(QWidget* parent, const char* name, Rect r) {
 void setTabSequence(std::initializer_list<QWidget*> order) {
     QWidget* previous = nullptr;
     for (QWidget* w : order) {
+        // Containers take no focus; their place in the sequence is that of their controls.
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;

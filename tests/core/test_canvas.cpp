@@ -1,0 +1,151 @@
+// The 16-colour picture and its canvas: which pixels a line covers, clipping, the pen,
+// the changed rectangle.
+
+#include "picture16.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+using ms::Canvas;
+using ms::Colour;
+using ms::Picture16;
+
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels pixelsOf(const Picture16& p, Colour c) {
+    Pixels out;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (p.pixel(x, y) == c)
+                out.insert({x, y});
+    return out;
+}
+
+} // namespace
+
+TEST(Picture16, RowsArePaddedToFourBytes) {
+    EXPECT_EQ(Picture16(625, 550).stride(), 628);
+    EXPECT_EQ(Picture16(200, 300).stride(), 200);
+    EXPECT_EQ(Picture16(85, 2).stride(), 88);
+}
+
+TEST(Picture16, PixelsOutsideAreIgnored) {
+    Picture16 p(4, 3, Colour::Gray);
+    const Picture16 before = p;
+    for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 3}, {-100000, 100000}})
+        p.setPixel(x, y, Colour::Blue);
+    EXPECT_EQ(p, before);
+}
+
+struct LineCase {
+    const char* name;
+    int x0, y0, x1, y1;
+    Pixels expected;
+};
+
+class CanvasLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CanvasLine, DrawsEveryPixelFromPenToEndBothIncluded) {
+    const LineCase& c = GetParam();
+    Picture16 p(10, 10, Colour::Gray);
+    Canvas canvas(p);
+    canvas.setPenColour(Colour::Blue);
+    canvas.moveTo(c.x0, c.y0);
+    canvas.lineTo(c.x1, c.y1);
+    EXPECT_EQ(pixelsOf(p, Colour::Blue), c.expected);
+    EXPECT_EQ(canvas.penX(), c.x1);
+    EXPECT_EQ(canvas.penY(), c.y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, CanvasLine,
+    ::testing::Values(
+        LineCase{"SinglePixel", 3, 3, 3, 3, {{3, 3}}},
+        LineCase{"VerticalUp", 2, 5, 2, 2, {{2, 2}, {2, 3}, {2, 4}, {2, 5}}},
+        LineCase{"Horizontal", 1, 1, 4, 1, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},
+        LineCase{"Diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        LineCase{"ShallowSlope", 0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
+        LineCase{"SteepSlopeBackwards", 1, 4, 0, 0, {{1, 4}, {1, 3}, {0, 2}, {0, 1}, {0, 0}}},
+        LineCase{"ClippedAtLeftEdge", -3, 2, 1, 2, {{0, 2}, {1, 2}}},
+        LineCase{"WhollyOutside", -5, -5, -1, -9, {}},
+        LineCase{"CrossingTheWholePicture",
+                 -20,
+                 5,
+                 30,
+                 5,
+                 {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Canvas, ClippingDoesNotMoveThePixelsOfASlantedLine) {
+    // The same line drawn into a large and a small picture covers the same pixels where both exist.
+    Picture16 large(100, 100, Colour::Gray);
+    Picture16 small(10, 10, Colour::Gray);
+    for (Picture16* p : {&large, &small}) {
+        Canvas c(*p);
+        c.setPenColour(Colour::Blue);
+        c.moveTo(-37, 91);
+        c.lineTo(58, -13);
+    }
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(small.pixel(x, y), large.pixel(x, y)) << x << "," << y;
+}
+
+TEST(Canvas, FarAwaySegmentsAreRejectedWithoutDrawing) {
+    Picture16 p(10, 10, Colour::Gray);
+    Canvas c(p);
+    c.setPenColour(Colour::Blue);
+    c.moveTo(2'000'000'000, -2'000'000'000);
+    c.lineTo(-2'000'000'000, -2'000'000'000);
+    c.lineTo(-2'000'000'000, 2'000'000'000);
+    EXPECT_TRUE(pixelsOf(p, Colour::Blue).empty());
+    EXPECT_TRUE(c.dirty().isEmpty());
+}
+
+TEST(Canvas, HugeSegmentThroughThePictureDrawsOnlyInside) {
+    Picture16 p(10, 10, Colour::Gray);
+    Canvas c(p);
+    c.setPenColour(Colour::Blue);
+    c.moveTo(-2'000'000'000, 4);
+    c.lineTo(2'000'000'000, 4);
+    EXPECT_EQ(pixelsOf(p, Colour::Blue).size(), 10u);
+}
+
+TEST(Canvas, SetPixelUsesItsOwnColourNotThePen) {
+    Picture16 p(5, 5, Colour::Black);
+    Canvas c(p);
+    c.setPenColour(Colour::Blue);
+    c.setPixel(2, 3, Colour::Lime);
+    c.setPixel(7, 3, Colour::Lime);
+    EXPECT_EQ(pixelsOf(p, Colour::Lime), (Pixels{{2, 3}}));
+}
+
+TEST(Canvas, WiderPenDrawsASquarePerPoint) {
+    Picture16 p(5, 5, Colour::Gray);
+    Canvas c(p);
+    c.setPenColour(Colour::Red);
+    c.setPenWidth(3);
+    c.moveTo(2, 2);
+    c.lineTo(2, 2);
+    EXPECT_EQ(pixelsOf(p, Colour::Red).size(), 9u);
+    c.setPenWidth(0);
+    EXPECT_EQ(c.penWidth(), 1);
+}
+
+TEST(Canvas, RemembersTheChangedRectangleUntilTaken) {
+    Picture16 p(20, 20, Colour::Gray);
+    Canvas c(p);
+    c.moveTo(3, 15);
+    c.lineTo(3, 12);
+    c.setPixel(9, 4, Colour::Lime);
+    const ms::PixelRect r = c.takeDirty();
+    EXPECT_EQ(r.x0, 3);
+    EXPECT_EQ(r.y0, 4);
+    EXPECT_EQ(r.x1, 9);
+    EXPECT_EQ(r.y1, 15);
+    EXPECT_TRUE(c.dirty().isEmpty());
+}
