@@ -1,0 +1,153 @@
+#include "ionrun.h"
+
+#include <array>
+
+namespace ms {
+
+namespace {
+
+constexpr std::array kLithium{6, 7};
+constexpr std::array kBoron{10, 11};
+constexpr std::array kNeon{20, 21, 22};
+constexpr std::array kMagnesium{24, 25, 26};
+constexpr std::array kMercury{196, 198, 199, 200, 201, 202, 204};
+
+/// The mercury attempt: one divisor per draw, in the order of the draws, and the mass number
+/// it sets. A later hit overwrites an earlier one.
+struct MercuryTest {
+    int divisor;
+    int massNumber;
+};
+constexpr std::array<MercuryTest, 7> kMercuryTests{
+    {{49, 196}, {10, 198}, {7, 199}, {4, 200}, {8, 201}, {3, 202}, {14, 204}}};
+
+bool isOneOf(Substance substance, int massNumber) {
+    return lineOf(substance, massNumber) >= 0;
+}
+
+int lithium(const DrawFunction& draw) {
+    return draw(100) % 14 == 0 ? 6 : 7;
+}
+
+int boron(const DrawFunction& draw) {
+    return draw(100) % 5 == 0 ? 10 : 11;
+}
+
+int neon(int previous, const DrawFunction& draw) {
+    int massNumber = previous;
+    // The first ion of a run draws again while its draw decides nothing.
+    do {
+        const int r = draw(100);
+        if (r % 11 != 0)
+            massNumber = 20;
+        if (r % 12 == 0)
+            massNumber = 22;
+        if (r % 50 == 0)
+            massNumber = 21;
+    } while (!isOneOf(Substance::Neon, massNumber));
+    return massNumber;
+}
+
+int magnesium(int previous, const DrawFunction& draw) {
+    int massNumber = previous;
+    int r = draw(100);
+    do {
+        if (r % 5 != 0)
+            massNumber = 24;
+        r = draw(100);
+        if (r % 10 == 0)
+            massNumber = 25;
+        r = draw(100);
+        if (r % 10 == 0)
+            massNumber = 26;
+    } while (!isOneOf(Substance::Magnesium, massNumber));
+    return massNumber;
+}
+
+int mercury(int previous, const DrawFunction& draw) {
+    int massNumber = previous;
+    do {
+        for (const MercuryTest& test : kMercuryTests)
+            if ((draw(100) + 1) % test.divisor == 0)
+                massNumber = test.massNumber;
+    } while (!isOneOf(Substance::Mercury, massNumber));
+    return massNumber;
+}
+
+} // namespace
+
+std::span<const int> massNumbers(Substance substance) {
+    switch (substance) {
+    case Substance::Lithium:
+        return kLithium;
+    case Substance::Boron:
+        return kBoron;
+    case Substance::Neon:
+        return kNeon;
+    case Substance::Magnesium:
+        return kMagnesium;
+    case Substance::Mercury:
+        return kMercury;
+    }
+    return {};
+}
+
+int lineOf(Substance substance, int massNumber) {
+    const std::span<const int> all = massNumbers(substance);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == massNumber)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int drawMassNumber(Substance substance, int previous, const DrawFunction& draw) {
+    switch (substance) {
+    case Substance::Lithium:
+        return lithium(draw);
+    case Substance::Boron:
+        return boron(draw);
+    case Substance::Neon:
+        return neon(previous, draw);
+    case Substance::Magnesium:
+        return magnesium(previous, draw);
+    case Substance::Mercury:
+        return mercury(previous, draw);
+    }
+    return previous;
+}
+
+int drawSpeedCode(const DrawFunction& draw) {
+    const int s = draw(125) + 1;
+    return s % 5 == 0 ? s : kPassSpeedCode;
+}
+
+double speedOfCode(int speedCode) {
+    return static_cast<double>(speedCode / 10.0L * 10000.0L);
+}
+
+PlateMark drawPlateMark(int pixelX, const DrawFunction& draw) {
+    PlateMark mark;
+    mark.x = draw(3) + pixelX - plate::kGapFromExit - 1;
+    mark.y = draw(plate::kHeight);
+    return mark;
+}
+
+IonRunTally::IonRunTally(Substance substance)
+    : substance_(substance), counters_(massNumbers(substance).size(), 0) {}
+
+IonDraw IonRunTally::drawIon(const DrawFunction& draw) {
+    IonDraw ion;
+    massNumber_ = drawMassNumber(substance_, massNumber_, draw);
+    ion.massNumber = massNumber_;
+    ion.speedCode = drawSpeedCode(draw);
+    ion.speed = speedOfCode(ion.speedCode);
+    return ion;
+}
+
+void IonRunTally::count(int massNumber) {
+    const int line = lineOf(substance_, massNumber);
+    if (line >= 0)
+        ++counters_[static_cast<std::size_t>(line)];
+}
+
+} // namespace ms

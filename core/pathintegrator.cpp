@@ -1,0 +1,156 @@
+#include "pathintegrator.h"
+
+#include <cmath>
+
+namespace ms {
+
+namespace {
+
+/// Every assignment of a step is evaluated in x87 extended precision (64-bit mantissa).
+using Real = long double;
+
+/// Step length along the path. Metres.
+constexpr Real kStepLength = 2.5e-4L;
+/// Atomic mass unit. Kilograms.
+constexpr Real kAtomicMass = 1.66e-27L;
+/// Charge of a singly charged ion. Coulombs.
+constexpr Real kCharge = 1.602e-19L;
+/// One millitesla, the unit of the B2 scroll bar. Tesla.
+constexpr Real kMillitesla = 0.001L;
+/// Drawing scale. Pixels per metre.
+constexpr Real kPixelsPerMetre = 400.0L;
+/// Offsets are kept within ±2^30 pixels, so that adding the origin cannot overflow. Only a
+/// path gone astray (an overflowing step of an absurd ion) ever reaches this.
+constexpr Real kPixelLimit = 1073741824.0L;
+
+/// A position in metres as a pixel offset: pos × 400 formed in extended precision, rounded to
+/// the nearest integer with halves to the even neighbour. A position that is not a number
+/// counts as far below and to the left, so that every stop rule ends the path.
+std::int32_t toPixel(double position) {
+    Real p = std::nearbyint(Real{position} * kPixelsPerMetre);
+    if (!(p >= -kPixelLimit))
+        p = -kPixelLimit;
+    else if (p > kPixelLimit)
+        p = kPixelLimit;
+    return static_cast<std::int32_t>(p);
+}
+
+/// Stores an extended-precision result as a 64-bit real.
+double store(Real value) {
+    return static_cast<double>(value);
+}
+
+/// Whether a speed and a mass number describe an ion that a path can be integrated for.
+bool isIon(double speed, double massNumber) {
+    return std::isfinite(speed) && speed > 0 && std::isfinite(massNumber) && massNumber > 0 &&
+           store(kStepLength / speed) > 0 && store(massNumber * kAtomicMass) > 0;
+}
+
+/// Draws onto a canvas.
+struct CanvasPen {
+    Canvas& canvas;
+    void begin(int x, int y) {
+        canvas.setPenColour(Colour::Blue);
+        canvas.moveTo(x, y);
+    }
+    void lineTo(int x, int y) { canvas.lineTo(x, y); }
+};
+
+/// Draws nothing: the same integration for measuring the arithmetic alone.
+struct NoPen {
+    void begin(int, int) {}
+    void lineTo(int, int) {}
+};
+
+enum class Region { Filter, Circle };
+
+/// Sets up a path in `state` and runs its steps until the region's stop rule holds.
+template <Region region, typename Pen>
+std::int64_t integrate(PathState& state, Pen pen, double speed, double massNumber, double fieldB) {
+    PathState s = state;
+    s.PosX = 0;
+    s.PosY = 0;
+    s.VelX = 0;
+    if constexpr (region == Region::Filter)
+        s.FieldE = path::kFilterFieldE;
+    s.FieldB = fieldB;
+    s.TimeStep = store(kStepLength / speed);
+    const int originY = region == Region::Filter ? path::kFilterOriginY : path::kCircleOriginY;
+    if constexpr (region == Region::Filter) {
+        pen.begin(path::kOriginX, path::kSourceY);
+        pen.lineTo(path::kOriginX, path::kFilterOriginY);
+    } else {
+        pen.begin(path::kOriginX, path::kCircleOriginY);
+    }
+    s.IonMass = store(massNumber * kAtomicMass);
+    s.Charge = store(kCharge);
+    double velY = speed;
+
+    std::int64_t steps = 0;
+    for (;;) {
+        ++steps;
+        // Velocities advance with the accelerations of the previous step ...
+        s.VelX = store(Real{s.VelX} + Real{s.AccX} * s.TimeStep);
+        velY = store(Real{velY} + Real{s.AccY} * s.TimeStep);
+        // ... the accelerations follow from the new velocities, each product left to right ...
+        if constexpr (region == Region::Filter)
+            s.AccX = store(Real{velY} * s.FieldB * s.Charge / s.IonMass -
+                           Real{s.FieldE} * s.Charge / s.IonMass);
+        else
+            s.AccX = store(Real{velY} * s.FieldB * s.Charge / s.IonMass);
+        s.AccY = store(-Real{s.VelX} * s.FieldB * s.Charge / s.IonMass);
+        // ... and the positions advance with the new velocities.
+        s.PosX = store(Real{s.PosX} + Real{s.VelX} * s.TimeStep);
+        s.PosY = store(Real{s.PosY} + Real{velY} * s.TimeStep);
+        s.PixelX = toPixel(s.PosX);
+        s.PixelY = toPixel(s.PosY);
+        pen.lineTo(path::kOriginX + s.PixelX, originY - s.PixelY);
+        if constexpr (region == Region::Filter) {
+            if (s.PixelY > path::kFilterTopLimit || s.PixelX > path::kFilterSideLimit ||
+                s.PixelX < -path::kFilterSideLimit)
+                break;
+        } else {
+            if (s.PixelY < 0)
+                break;
+        }
+    }
+    state = s;
+    return steps;
+}
+
+double circleField(int b2Position) {
+    return store(b2Position * kMillitesla);
+}
+
+} // namespace
+
+std::int64_t integrateFilterPath(PathState& state, Canvas& canvas, double speed,
+                                 double massNumber) {
+    if (!isIon(speed, massNumber))
+        return 0;
+    return integrate<Region::Filter>(state, CanvasPen{canvas}, speed, massNumber,
+                                     path::kFilterFieldB);
+}
+
+std::int64_t integrateFilterPath(PathState& state, double speed, double massNumber) {
+    if (!isIon(speed, massNumber))
+        return 0;
+    return integrate<Region::Filter>(state, NoPen{}, speed, massNumber, path::kFilterFieldB);
+}
+
+std::int64_t integrateCirclePath(PathState& state, Canvas& canvas, double speed, double massNumber,
+                                 int b2Position) {
+    if (!isIon(speed, massNumber) || b2Position < 1)
+        return 0;
+    return integrate<Region::Circle>(state, CanvasPen{canvas}, speed, massNumber,
+                                     circleField(b2Position));
+}
+
+std::int64_t integrateCirclePath(PathState& state, double speed, double massNumber,
+                                 int b2Position) {
+    if (!isIon(speed, massNumber) || b2Position < 1)
+        return 0;
+    return integrate<Region::Circle>(state, NoPen{}, speed, massNumber, circleField(b2Position));
+}
+
+} // namespace ms
