@@ -1,12 +1,63 @@
 #pragma once
 
+#include "controls.h"
+#include "filterpath.h"
+
 #include <QWidget>
 
-/// The window "Info Filter".
+/// The filter window's module.
+namespace Unit2 {
+/// State of the window's own path integrator; no other window reads or writes it.
+extern ms::FilterState FilterState;
+} // namespace Unit2
+
+/// The window "Info Filter": the velocity filter on its own. Four scroll bars set the speed
+/// v, the mass number A, the flux density B and the field strength E; every change reloads
+/// the filter picture that shows which fields are on and draws the one path of a singly
+/// charged positive ion entering from the source at the bottom.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm2(QWidget* parent = nullptr);
+
+    ms::toolkit::ImageControl* Image1;
+    QScrollBar* ScrollBar1;
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QScrollBar* ScrollBar2;
+    QLabel* Label2;
+    QLineEdit* Edit2;
+    QScrollBar* ScrollBar3;
+    QLabel* Label3;
+    QLineEdit* Edit3;
+    QLabel* Label4;
+    QScrollBar* ScrollBar4;
+    QLineEdit* Edit4;
+    QPlainTextEdit* Memo1;
+    QLineEdit* Edit5;
+    QLineEdit* Edit6;
+
+    /// Speed v changed: redraw and show v in 10³ m/s.
+    void ScrollBar1Change();
+    /// Mass number A changed: redraw and show A.
+    void ScrollBar2Change();
+    /// Integrates one path (speed in m/s, mass number, flux density in T, field strength in
+    /// V/m) and draws it over the picture that Image1 holds.
+    void filter(double speed, double massNumber, double fieldB, double fieldE);
+    /// Flux density B changed: redraw and show B in mT.
+    void ScrollBar3Change();
+    /// Field strength E changed: redraw and show E in V/m.
+    void ScrollBar4Change();
+    /// Brings the window into its start state and draws the first path, while still hidden.
+    void FormCreate();
+
+private:
+    void describe();
+    void connectHandlers();
+    /// Replaces the picture by the one that shows which fields are on.
+    void reloadPicture();
+    /// Sets the four quantities from the scroll bars and draws their path.
+    void drawCurrentPath();
 };
 
 extern TForm2* Form2;

@@ -13,9 +13,11 @@ constexpr double kAtomicMassUnit = 1.66e-27; // kg
 constexpr double kIonCharge = 1.602e-19;     // C
 constexpr double kPixelsPerMetre = 400;
 
+/// Metres to the nearest whole pixel, halves to the even neighbour. lrint rounds in the
+/// current rounding mode, which the program never changes from round-to-nearest-even; it
+/// is the same rounding as nearbyint, but a single instruction instead of a library call.
 std::int32_t toPixels(double metres) {
-    // Ties to even in the default rounding mode.
-    return static_cast<std::int32_t>(std::nearbyint(metres * kPixelsPerMetre));
+    return static_cast<std::int32_t>(std::lrint(metres * kPixelsPerMetre));
 }
 
 } // namespace
@@ -32,22 +34,42 @@ int integrateFilterPath(FilterState& state, double speed, double massNumber, dou
     canvas.moveTo(kFilterOriginX, kFilterOriginY);
     s.IonMass = massNumber * kAtomicMassUnit;
     s.Charge = kIonCharge;
-    double velY = speed;
 
+    // The loop works on locals, which the drawing cannot alias, and leaves the last step's
+    // values in the state. E·q/m is the same product and quotient in every step.
+    const double dt = s.TimeStep;
+    const double q = s.Charge;
+    const double m = s.IonMass;
+    const double electric = fieldE * q / m;
+    double posX = 0;
+    double posY = 0;
+    double velX = 0;
+    double velY = speed;
+    double accX = 0;
+    double accY = 0;
     int steps = 0;
+    std::int32_t pixelX = 0;
+    std::int32_t pixelY = 0;
     do {
         // Each product and quotient left to right, as written: vy·B·q/m − E·q/m.
-        s.AccX = velY * fieldB * s.Charge / s.IonMass - fieldE * s.Charge / s.IonMass;
-        s.AccY = -s.VelX * fieldB * s.Charge / s.IonMass;
-        s.VelX = s.VelX + s.AccX * s.TimeStep;
-        velY = velY + s.AccY * s.TimeStep;
-        s.PosX = s.PosX + s.VelX * s.TimeStep;
-        s.PosY = s.PosY + velY * s.TimeStep;
-        s.PixelX = toPixels(s.PosX);
-        s.PixelY = toPixels(s.PosY);
-        canvas.lineTo(kFilterOriginX + s.PixelX, kFilterOriginY - s.PixelY);
+        accX = velY * fieldB * q / m - electric;
+        accY = -velX * fieldB * q / m;
+        velX = velX + accX * dt;
+        velY = velY + accY * dt;
+        posX = posX + velX * dt;
+        posY = posY + velY * dt;
+        pixelX = toPixels(posX);
+        pixelY = toPixels(posY);
+        canvas.lineTo(kFilterOriginX + pixelX, kFilterOriginY - pixelY);
         ++steps;
-    } while (!endsFilterPath(s.PixelX, s.PixelY));
+    } while (!endsFilterPath(pixelX, pixelY));
+    s.AccX = accX;
+    s.AccY = accY;
+    s.VelX = velX;
+    s.PosX = posX;
+    s.PosY = posY;
+    s.PixelX = pixelX;
+    s.PixelY = pixelY;
     return steps;
 }
 
