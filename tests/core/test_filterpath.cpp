@@ -44,7 +44,7 @@ struct DrawnPath {
 DrawnPath drawPath(const FilterPositions& p, FilterState state = {}) {
     DrawnPath d;
     d.picture = std::string(ms::filterPictureName(p.fluxDensity, p.fieldStrength));
-    const Picture16 fresh = *ms::pictures::load(d.picture);
+    const Picture16 fresh = ms::pictures::load(d.picture).value();
     d.image = fresh;
     Canvas canvas(d.image);
     ms::setFilterQuantities(state, p);
