@@ -7,12 +7,15 @@
 #include "platetest.h"
 
 #include "numberformat.h"
+#include "picturelibrary.h"
 #include "platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -318,6 +321,190 @@ TEST_F(Plate, NeuKeepsTheMassesAndASubstanceChangeEmptiesThem) {
     ASSERT_EQ(Form1->RadioGroup1->itemIndex(), 0);
     EXPECT_EQ(massFields(), allFive(""));
     EXPECT_EQ(distance(), "83");
+}
+
+// ---------------------------------------------------------------------------------------
+// Lines of a run
+
+/// The marks a run left on the plate: the number of green pixels in each plate column.
+std::map<int, int> marksPerColumn() {
+    const ms::Picture16 clean = *ms::pictures::load("photoplatte");
+    const ms::Picture16& plate = Form1->Image2->picture();
+    std::map<int, int> marks;
+    for (int x = 0; x < plate.width(); ++x)
+        for (int y = 0; y < plate.height(); ++y)
+            if (plate.pixel(x, y) == ms::Colour::Lime && clean.pixel(x, y) != ms::Colour::Lime)
+                ++marks[x];
+    return marks;
+}
+
+class PlateAfterRun : public Plate {
+protected:
+    void selectSubstance(int item) {
+        QAbstractButton* b = Form1->RadioGroup1->item(item);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        ASSERT_EQ(Form1->RadioGroup1->itemIndex(), item);
+    }
+
+    /// Measures a plate column as a student does (point, click) and reads the mass shown.
+    double massAt(int column) {
+        measure(column, 79);
+        return ms::textToReal(Form1->Edit13->text().toStdString(), ',');
+    }
+
+    /// The counted ions per mass number, from the counter fields.
+    static std::map<int, int> counted(std::initializer_list<std::pair<int, QLineEdit*>> fields) {
+        std::map<int, int> counts;
+        for (const auto& [massNumber, field] : fields)
+            if (field->text().toInt() > 0)
+                counts[massNumber] = field->text().toInt();
+        return counts;
+    }
+};
+
+TEST_F(PlateAfterRun, EachNeonLineMeasuresItsMassNumber) {
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    const std::map<int, int> counts =
+        counted({{20, Form1->Edit19}, {21, Form1->Edit20}, {22, Form1->Edit22}});
+    ASSERT_FALSE(counts.empty());
+
+    // The neon lines lie far apart: a gap of unmarked columns separates them.
+    std::vector<std::map<int, int>> lines;
+    int previous = -10;
+    for (const auto& [column, marks] : marksPerColumn()) {
+        if (column > previous + 1)
+            lines.emplace_back();
+        lines.back()[column] = marks;
+        previous = column;
+    }
+    ASSERT_EQ(lines.size(), counts.size());
+
+    auto massNumber = counts.begin();
+    for (const auto& line : lines) {
+        // The line's middle is its most marked column.
+        int middle = line.begin()->first;
+        for (const auto& [column, marks] : line)
+            if (marks > line.at(middle))
+                middle = column;
+        EXPECT_NEAR(massAt(middle), massNumber->first, 1.0) << "line at column " << middle;
+        for (const auto& [column, marks] : line)
+            EXPECT_NEAR(massAt(column), massNumber->first, 1.0) << "column " << column;
+        ++massNumber;
+    }
+}
+
+TEST_F(PlateAfterRun, EveryMercuryMarkMeasuresACountedMassNumber) {
+    selectSubstance(4);
+    ASSERT_EQ(Form1->ScrollBar1->value(), 250);
+    QTest::mouseClick(Form1->BitBtn5, Qt::LeftButton);
+    const std::map<int, int> counts = counted({{196, Form1->Edit28},
+                                               {198, Form1->Edit29},
+                                               {199, Form1->Edit30},
+                                               {200, Form1->Edit31},
+                                               {201, Form1->Edit32},
+                                               {202, Form1->Edit33},
+                                               {204, Form1->Edit34}});
+    ASSERT_FALSE(counts.empty());
+
+    // Neighbouring mercury lines touch; every marked column lies within one unit of a line
+    // that was counted, and every counted line has marks within one unit of its mass number.
+    std::map<int, bool> found;
+    for (const auto& [column, marks] : marksPerColumn()) {
+        const double mass = massAt(column);
+        bool nearALine = false;
+        for (const auto& [massNumber, count] : counts)
+            if (std::abs(mass - massNumber) <= 1.0) {
+                nearALine = true;
+                found[massNumber] = true;
+            }
+        EXPECT_TRUE(nearALine) << "column " << column << " measures " << mass;
+    }
+    for (const auto& [massNumber, count] : counts)
+        EXPECT_TRUE(found[massNumber]) << "no marks of the counted line " << massNumber;
+}
+
+TEST_F(PlateAfterRun, MovingB2AfterTheRunScalesTheMassOfALine) {
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    const std::map<int, int> marks = marksPerColumn();
+    ASSERT_TRUE(marks.count(282)) << "the neon-20 line lies at column 282";
+    const double at40 = massAt(282);
+    EXPECT_NEAR(at40, 20.0, 0.1);
+    const double ionMass = Unit1::PathState.IonMass;
+    setB2(80);
+    clickHere(282, 79);
+    EXPECT_DOUBLE_EQ(Unit1::PathState.IonMass, 2 * ionMass);
+    EXPECT_NEAR(ms::textToReal(Form1->Edit13->text().toStdString(), ','), 2 * at40, 0.1);
+}
+
+// What a neon run leaves behind: both pictures, the counters and the integrator state.
+struct RunResult {
+    ms::Picture16 apparatus;
+    ms::Picture16 plate;
+    QStringList counters;
+    ms::PathState state;
+};
+
+class PlateDuringRun : public PlateAfterRun {
+protected:
+    /// A neon run from the same start each time; `betweenIons` runs while the run processes
+    /// pending events before ion 100.
+    RunResult runNeon(const std::function<void()>& betweenIons) {
+        QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);
+        Unit1::PathState = start_;
+        ms::randomStream().seed(12345);
+        const auto connection =
+            QObject::connect(Form1->Edit1, &QLineEdit::textChanged, [&](const QString& ion) {
+                if (ion == QLatin1String("100") && betweenIons)
+                    QTimer::singleShot(0, Form1, betweenIons);
+            });
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        QObject::disconnect(connection);
+        return {Form1->Image1->picture(),
+                Form1->Image2->picture(),
+                {Form1->Edit19->text(), Form1->Edit20->text(), Form1->Edit22->text()},
+                Unit1::PathState};
+    }
+
+    static void expectSameRun(const RunResult& a, const RunResult& b) {
+        EXPECT_TRUE(a.apparatus == b.apparatus);
+        EXPECT_TRUE(a.plate == b.plate);
+        EXPECT_EQ(a.counters, b.counters);
+        EXPECT_EQ(a.state.PosX, b.state.PosX);
+        EXPECT_EQ(a.state.PosY, b.state.PosY);
+        EXPECT_EQ(a.state.VelX, b.state.VelX);
+        EXPECT_EQ(a.state.AccX, b.state.AccX);
+        EXPECT_EQ(a.state.AccY, b.state.AccY);
+        EXPECT_EQ(a.state.FieldB, b.state.FieldB);
+        EXPECT_EQ(a.state.IonMass, b.state.IonMass);
+        EXPECT_EQ(a.state.PixelX, b.state.PixelX);
+        EXPECT_EQ(a.state.PixelY, b.state.PixelY);
+    }
+
+    const ms::PathState start_ = Unit1::PathState;
+};
+
+TEST_F(PlateDuringRun, AClickBetweenTwoIonsLeavesTheFollowingPathsUnchanged) {
+    const RunResult undisturbed = runNeon({});
+    bool clicked = false;
+    const RunResult disturbed = runNeon([&] {
+        measure(300);
+        clicked = true;
+    });
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(massFields(), allFive("21,1"));
+    expectSameRun(undisturbed, disturbed);
+    EXPECT_TRUE(errors.boxes.isEmpty());
+}
+
+TEST_F(PlateDuringRun, AnErrorBoxBetweenTwoIonsLeavesTheFollowingPathsUnchanged) {
+    const RunResult undisturbed = runNeon({});
+    const RunResult disturbed = runNeon([&] {
+        hover(300);
+        typeDistance("abc");
+        clickHere(300);
+    });
+    ASSERT_EQ(errors.boxes, QStringList("'abc' is not a valid floating point value."));
+    expectSameRun(undisturbed, disturbed);
 }
 
 } // namespace
