@@ -13,7 +13,8 @@
 #include <cstdlib>
 #include <limits>
 #include <random>
-#include <regex>
+#include <regex.h>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -47,6 +48,25 @@ double generateReal(std::mt19937_64& rng) {
     }
 }
 
+/// A whole-text pattern (POSIX extended syntax, matched in the "C" locale).
+class Pattern {
+public:
+    explicit Pattern(const std::string& expression) {
+        if (regcomp(&regex_, ("^(" + expression + ")$").c_str(), REG_EXTENDED | REG_NOSUB) != 0)
+            throw std::invalid_argument("bad pattern " + expression);
+    }
+    ~Pattern() { regfree(&regex_); }
+    Pattern(const Pattern&) = delete;
+    Pattern& operator=(const Pattern&) = delete;
+
+    bool matches(const std::string& text) const {
+        return regexec(&regex_, text.c_str(), 0, nullptr, 0) == 0;
+    }
+
+private:
+    regex_t regex_{};
+};
+
 std::string withPoint(std::string text, char separator) {
     for (char& c : text)
         if (c == separator)
@@ -56,16 +76,15 @@ std::string withPoint(std::string text, char separator) {
 
 TEST(NumberFormatFuzz, GeneralFormatReadsBackToFifteenDigits) {
     std::mt19937_64 rng(20240501);
-    const std::regex positional(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
-    const std::regex exponent(R"(-?[1-9](\.[0-9]*[1-9])?E-?[1-9][0-9]*)");
+    const Pattern positional(R"(-?(0|[1-9][0-9]*)(\.[0-9]*[1-9])?)");
+    const Pattern exponent(R"(-?[1-9](\.[0-9]*[1-9])?E-?[1-9][0-9]*)");
     for (int i = 0; i < 20000; ++i) {
         const double x = generateReal(rng);
         const char separator = i % 2 ? ',' : '.';
         const std::string text = ms::formatGeneral(x, separator);
         SCOPED_TRACE(testing::Message() << std::hexfloat << x << " -> " << text);
         const std::string pointText = withPoint(text, separator);
-        ASSERT_TRUE(std::regex_match(pointText, positional) ||
-                    std::regex_match(pointText, exponent));
+        ASSERT_TRUE(positional.matches(pointText) || exponent.matches(pointText));
         std::string significant;
         for (char c : pointText.substr(0, pointText.find('E')))
             if (c >= '0' && c <= '9' && !(significant.empty() && c == '0'))
@@ -89,8 +108,8 @@ TEST(NumberFormatFuzz, GeneralFormatReadsBackToFifteenDigits) {
 
 TEST(NumberFormatFuzz, FixedFormatRoundsToFourDigitsOrTheDecimals) {
     std::mt19937_64 rng(77);
-    const std::regex positional(R"(-?(0|[1-9][0-9]{0,3})\.[0-9]{1,2})");
-    const std::regex exponent(R"(-?[1-9](\.[0-9]{0,2}[1-9])?E[1-9][0-9]*)");
+    const Pattern positional(R"(-?(0|[1-9][0-9]{0,3})\.[0-9]{1,2})");
+    const Pattern exponent(R"(-?[1-9](\.[0-9]{0,2}[1-9])?E[1-9][0-9]*)");
     for (int i = 0; i < 20000; ++i) {
         const double x = generateReal(rng);
         const int decimals = 1 + i % 2;
@@ -98,8 +117,8 @@ TEST(NumberFormatFuzz, FixedFormatRoundsToFourDigitsOrTheDecimals) {
         const std::string text = ms::formatFixed(x, decimals, separator);
         SCOPED_TRACE(testing::Message() << std::hexfloat << x << " -> " << text);
         const std::string pointText = withPoint(text, separator);
-        const bool isExponentForm = std::regex_match(pointText, exponent);
-        ASSERT_TRUE(std::regex_match(pointText, positional) || isExponentForm);
+        const bool isExponentForm = exponent.matches(pointText);
+        ASSERT_TRUE(positional.matches(pointText) || isExponentForm);
         if (!isExponentForm) {
             EXPECT_EQ(pointText.size() - pointText.find('.') - 1,
                       static_cast<std::size_t>(decimals));
@@ -133,15 +152,15 @@ struct Reference {
     double value;
 };
 
-std::regex grammarFor(char separator) {
-    const std::string s = std::string("\\") + separator;
-    return std::regex(" *[+-]?([0-9]+(" + s + "[0-9]*)?|" + s + "[0-9]+)([eE][+-]?[0-9]+)? *");
+std::string grammarFor(char separator) {
+    const std::string s = separator == '.' ? "\\." : ",";
+    return " *[+-]?([0-9]+(" + s + "[0-9]*)?|" + s + "[0-9]+)([eE][+-]?[0-9]+)? *";
 }
 
 Reference referenceRead(const std::string& text, char separator) {
-    static const std::regex commaGrammar = grammarFor(',');
-    static const std::regex pointGrammar = grammarFor('.');
-    if (!std::regex_match(text, separator == ',' ? commaGrammar : pointGrammar))
+    static const Pattern commaGrammar(grammarFor(','));
+    static const Pattern pointGrammar(grammarFor('.'));
+    if (!(separator == ',' ? commaGrammar : pointGrammar).matches(text))
         return {false, 0};
     const std::string pointText = withPoint(text, separator);
     const double value = std::strtod(pointText.c_str(), nullptr);
