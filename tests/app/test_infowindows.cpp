@@ -98,6 +98,7 @@ TEST_P(InfoWindowTest, IsDescribedWithCaptionPlaceSizeColourAndFont) {
     EXPECT_EQ(w->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_EQ(w->font().pixelSize(), c.fontPixels);
     EXPECT_EQ(w->font().bold(), c.fontBold);
+    EXPECT_FALSE(w->windowIcon().isNull()) << "the program icon";
     EXPECT_FALSE(w->isVisible()) << "created hidden";
 }
 
