@@ -42,6 +42,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     describe();
     connectHandlers();
     FormCreate();
+    // The keyboard starts on the visible start button, not on an item of the substance box.
+    BitBtn4->setFocus();
 }
 
 TForm1::~TForm1() = default;
