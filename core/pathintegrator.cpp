@@ -24,15 +24,16 @@ constexpr Real kPixelsPerMetre = 400.0L;
 constexpr Real kPixelLimit = 1073741824.0L;
 
 /// A position in metres as a pixel offset: pos × 400 formed in extended precision, rounded to
-/// the nearest integer with halves to the even neighbour. A position that is not a number
-/// counts as far below and to the left, so that every stop rule ends the path.
+/// the nearest integer with halves to the even neighbour (the default rounding mode, which the
+/// program never changes; llrint rounds in it and compiles to one x87 store). A position that
+/// is not a number counts as far below and to the left, so that every stop rule ends the path.
 std::int32_t toPixel(double position) {
-    Real p = std::nearbyint(Real{position} * kPixelsPerMetre);
+    Real p = Real{position} * kPixelsPerMetre;
     if (!(p >= -kPixelLimit))
         p = -kPixelLimit;
     else if (p > kPixelLimit)
         p = kPixelLimit;
-    return static_cast<std::int32_t>(p);
+    return static_cast<std::int32_t>(std::llrint(p));
 }
 
 /// Stores an extended-precision result as a 64-bit real.
@@ -46,14 +47,23 @@ bool isIon(double speed, double massNumber) {
            store(kStepLength / speed) > 0 && store(massNumber * kAtomicMass) > 0;
 }
 
-/// Draws onto a canvas.
+/// Draws onto a canvas. A step of 0.1 pixel mostly ends on the pixel the previous step drew;
+/// such a segment would set that one pixel to the colour it already has, so it is skipped
+/// without a call (the picture and the pen end up the same).
 struct CanvasPen {
     Canvas& canvas;
+    bool drawn = false; ///< whether the pen's pixel has been drawn since the last move
     void begin(int x, int y) {
         canvas.setPenColour(Colour::Blue);
         canvas.moveTo(x, y);
+        drawn = false;
     }
-    void lineTo(int x, int y) { canvas.lineTo(x, y); }
+    void lineTo(int x, int y) {
+        if (drawn && x == canvas.penX() && y == canvas.penY())
+            return;
+        canvas.lineTo(x, y);
+        drawn = true;
+    }
 };
 
 /// Draws nothing: the same integration for measuring the arithmetic alone.
@@ -66,7 +76,8 @@ enum class Region { Filter, Circle };
 
 /// Sets up a path in `state` and runs its steps until the region's stop rule holds.
 template <Region region, typename Pen>
-std::int64_t integrate(PathState& state, Pen pen, double speed, double massNumber, double fieldB) {
+std::int64_t integrate(PathState& state, Pen&& pen, double speed, double massNumber,
+                       double fieldB) {
     PathState s = state;
     s.PosX = 0;
     s.PosY = 0;

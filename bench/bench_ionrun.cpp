@@ -1,0 +1,196 @@
+// How fast the experiment runs, headless. Reports, measured in one run of this program:
+//
+//  1. the pure integration of a mercury-204 half circle at 1 mT (about 2.1 million steps,
+//     nearly all outside the picture), without drawing and with drawing onto the apparatus
+//     picture, and their ratio (drawing should add at most 15 %);
+//  2. complete 200-ion runs through the main window (neon at 40 mT, mercury at 1 mT, lithium at
+//     400 mT), as ions per second and as the ratio of the run's time to the pure integration
+//     of the same ions, together with the area the window repainted per ion.
+//
+//   QT_QPA_PLATFORM=offscreen build-run/bench/bench_ionrun
+
+#include "forms.h"
+#include "ionrun.h"
+#include "pathintegrator.h"
+#include "picturelibrary.h"
+#include "platform.h"
+#include "randomstream.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr double kPass = ms::path::kPassSpeed;
+
+template <typename F> double secondsOf(F&& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+/// Sums the area of every paint event of the pictures it watches.
+class PaintMeter : public QObject {
+public:
+    long long paints = 0;
+    long long area = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
+                area += static_cast<long long>(r.width()) * r.height();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void halfCircleFigures() {
+    constexpr int kRepeats = 9;
+    const ms::Picture16 apparatus = *ms::pictures::load("aufbau1");
+    std::vector<double> bare;
+    std::vector<double> drawn;
+    std::int64_t steps = 0;
+    for (int i = 0; i < kRepeats; ++i) {
+        ms::PathState s;
+        ms::integrateFilterPath(s, kPass, 204);
+        ms::PathState t = s;
+        bare.push_back(secondsOf([&] { steps = ms::integrateCirclePath(s, kPass, 204, 1); }));
+        ms::Picture16 picture = apparatus;
+        ms::Canvas canvas(picture);
+        drawn.push_back(secondsOf([&] { ms::integrateCirclePath(t, canvas, kPass, 204, 1); }));
+    }
+    const double b = median(bare);
+    const double d = median(drawn);
+    std::printf("Mercury-204 half circle at 1 mT: %lld steps (median of %d)\n",
+                static_cast<long long>(steps), kRepeats);
+    std::printf("  without drawing  %8.1f ms  %6.2f ns/step\n", b * 1e3,
+                b * 1e9 / static_cast<double>(steps));
+    std::printf("  with drawing     %8.1f ms  %6.2f ns/step\n", d * 1e3,
+                d * 1e9 / static_cast<double>(steps));
+    std::printf("  drawing / pure   %8.3f\n\n", d / b);
+}
+
+/// The pure integration of ions given by their draws, replayed from a copy of the stream.
+double replayedIntegration(ms::RandomStream stream, ms::PathState state, ms::Substance substance,
+                           int b2Position) {
+    const ms::DrawFunction draw = [&stream](int n) {
+        return stream.draw(n);
+    };
+    ms::IonRunTally tally(substance);
+    return secondsOf([&] {
+        for (int ion = 0; ion < ms::kIonsPerRun; ++ion) {
+            const ms::IonDraw d = tally.drawIon(draw);
+            ms::integrateFilterPath(state, d.speed, d.massNumber);
+            if (d.atPassSpeed()) {
+                ms::integrateCirclePath(state, kPass, d.massNumber, b2Position);
+                ms::drawPlateMark(state.PixelX, draw);
+            }
+        }
+    });
+}
+
+/// The pure integration of the ions a run counted: each counted ion's filter path and half
+/// circle, and for every ion not at the pass speed a filter path at the fastest speed (the
+/// longest path such an ion can have; their share is a few hundred thousand steps at most).
+double countedIntegration(ms::PathState state, ms::Substance substance, int b2Position,
+                          const std::vector<int>& counts) {
+    const auto massNumbers = ms::massNumbers(substance);
+    int counted = 0;
+    return secondsOf([&] {
+        for (std::size_t line = 0; line < counts.size(); ++line)
+            for (int i = 0; i < counts[line]; ++i) {
+                ++counted;
+                ms::integrateFilterPath(state, kPass, massNumbers[line]);
+                ms::integrateCirclePath(state, kPass, massNumbers[line], b2Position);
+            }
+        for (int i = counted; i < ms::kIonsPerRun; ++i)
+            ms::integrateFilterPath(state, 125000, massNumbers[0]);
+    });
+}
+
+struct RunCase {
+    const char* name;
+    ms::Substance substance;
+    int item;
+    int b2Position;
+};
+
+void runFigures(const RunCase& c, PaintMeter& meter) {
+    Form1->RadioGroup1->setItemIndex(c.item);
+    Form1->ScrollBar1->setValue(c.b2Position);
+    ms::toolkit::processAllPendingEvents();
+    ms::randomStream().seed(20240601);
+    const ms::RandomStream streamBefore = ms::randomStream();
+    const ms::PathState stateBefore = Unit1::PathState;
+    QPushButton* start = c.substance == ms::Substance::Lithium ? Form1->BitBtn2
+                         : c.substance == ms::Substance::Neon  ? Form1->BitBtn4
+                                                               : Form1->BitBtn5;
+    meter.paints = 0;
+    meter.area = 0;
+    const double run = secondsOf([&] { start->click(); });
+    if (Unit1::IonNumber != ms::kIonsPerRun + 1)
+        std::printf("  (the run ended early at ion %d)\n", Unit1::IonNumber);
+
+    double pure = 0;
+    const char* how = "replayed draws";
+    if (c.substance == ms::Substance::Mercury) {
+        // The mercury run seeds from the clock: its pass-speed ions are known from the counters.
+        std::vector<int> counts;
+        for (QLineEdit* f : {Form1->Edit28, Form1->Edit29, Form1->Edit30, Form1->Edit31,
+                             Form1->Edit32, Form1->Edit33, Form1->Edit34})
+            counts.push_back(f->text().toInt());
+        pure = countedIntegration(stateBefore, c.substance, c.b2Position, counts);
+        how = "counted ions";
+    } else {
+        pure = replayedIntegration(streamBefore, stateBefore, c.substance, c.b2Position);
+    }
+    const double pictureArea = 625.0 * 550.0 + 500.0 * 80.0;
+    std::printf("%-26s %9.1f ions/s  run %8.3f s  pure %8.3f s (%s)  run/pure %6.3f\n", c.name,
+                ms::kIonsPerRun / run, run, pure, how, run / pure);
+    std::printf("%-26s repainted %lld times, %.0f px per ion (%.2f %% of both pictures)\n", "",
+                meter.paints, static_cast<double>(meter.area) / ms::kIonsPerRun,
+                100.0 * static_cast<double>(meter.area) / ms::kIonsPerRun / pictureArea);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication application(qtArgc, qtArgv);
+    ms::toolkit::installClassicLook();
+
+    halfCircleFigures();
+
+    createForms();
+    Form1->show();
+    ms::toolkit::processAllPendingEvents();
+    PaintMeter meter;
+    Form1->Image1->installEventFilter(&meter);
+    Form1->Image2->installEventFilter(&meter);
+    const RunCase cases[] = {
+        {"Neon at 40 mT", ms::Substance::Neon, 2, 40},
+        {"Mercury at 1 mT", ms::Substance::Mercury, 4, 1},
+        {"Lithium at 400 mT", ms::Substance::Lithium, 0, 400},
+    };
+    std::printf("Complete runs of %d ions through the main window:\n", ms::kIonsPerRun);
+    for (const RunCase& c : cases)
+        runFigures(c, meter);
+    destroyForms();
+    return 0;
+}
