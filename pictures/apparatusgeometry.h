@@ -1,5 +1,9 @@
 #pragma once
 
+#include "filterpath.h"
+#include "ionrun.h"
+#include "pathintegrator.h"
+
 #include <array>
 
 /// Where the elements of the apparatus drawings lie. Coordinates are pixels of the picture:
@@ -34,8 +38,8 @@ struct Series {
 
 inline constexpr int kApparatusWidth = 625;
 inline constexpr int kApparatusHeight = 550;
-inline constexpr int kPlateWidth = 500;
-inline constexpr int kPlateHeight = 80;
+inline constexpr int kPlateWidth = ms::plate::kWidth;
+inline constexpr int kPlateHeight = ms::plate::kHeight;
 inline constexpr int kFilterPictureWidth = 200;
 inline constexpr int kFilterPictureHeight = 300;
 
@@ -45,17 +49,17 @@ inline constexpr int kFilterPictureShift = -250;
 // --- Anchors: the numbers the path and measuring code uses -------------------------------
 
 /// Column of the filter exit: every ion path starts here.
-inline constexpr int kExitColumn = 75;
+inline constexpr int kExitColumn = ms::path::kOriginX;
 /// Rows of the 1-px exit opening in "aufbau1"; the half circle starts in the lowest.
-inline constexpr int kExitTopRow = 273;
-inline constexpr int kExitBottomRow = 275;
+inline constexpr int kExitBottomRow = ms::path::kCircleOriginY;
+inline constexpr int kExitTopRow = kExitBottomRow - 2;
 /// Start row of the path through the filter in "aufbau1": the middle row of the channel's
-/// bottom wall. 200 px above it lies the exit opening's lowest row.
-inline constexpr int kFilterOriginRow = 475;
-/// Start row of the path in the filter pictures (kFilterOriginRow shifted).
-inline constexpr int kFilterWindowOriginRow = kFilterOriginRow + kFilterPictureShift;
-/// "aufbau1" column of the plate's left edge: the exit column + 50.
-inline constexpr int kPlateLeftColumn = kExitColumn + 50;
+/// bottom wall.
+inline constexpr int kFilterOriginRow = ms::path::kFilterOriginY;
+/// Start row of the path in the filter pictures.
+inline constexpr int kFilterWindowOriginRow = ms::kFilterOriginY;
+/// "aufbau1" column of the plate's left edge.
+inline constexpr int kPlateLeftColumn = kExitColumn + ms::plate::kGapFromExit;
 /// "aufbau1" row of the plate's top row: the exit opening's lowest row.
 inline constexpr int kPlateTopRow = kExitBottomRow;
 
@@ -138,5 +142,26 @@ inline constexpr int kSpeedSecondsLeft = 189; // "s"
 
 /// The black frame of the filter pictures; column 199 and row 299 stay gray.
 inline constexpr Rect kFilterFrame = {0, 0, 198, 298};
+
+// --- The drawing meets the path code ---------------------------------------------------------
+
+static_assert(ms::kFilterOriginX == kExitColumn &&
+                  kFilterWindowOriginRow == kFilterOriginRow + kFilterPictureShift,
+              "the filter pictures show the filter where the filter window's paths start");
+static_assert(kFilterOriginRow == kBottomWall.y0 + 1 && kFilterOriginRow == kBottomWall.y1 - 1,
+              "paths start in the middle row of the channel's bottom wall");
+static_assert(ms::path::kSourceY > kSourceBox.y0 + kSourceFrameWidth - 1 &&
+                  ms::path::kSourceY < kSourceBox.y1 - kSourceFrameWidth + 1,
+              "the stub from the source starts inside the blue source box");
+static_assert(kExitBottomRow == kFilterOriginRow - ms::path::kFilterTopLimit &&
+                  kExitTopRow == kTopWall.y0 && kExitBottomRow == kTopWall.y1,
+              "a straight path ends in the exit opening, 200 px above its start");
+static_assert(kExitColumn - ms::path::kFilterSideLimit - 1 >= kLeftPlate.x0 &&
+                  kExitColumn - ms::path::kFilterSideLimit - 1 <= kLeftPlate.x1 &&
+                  kExitColumn + ms::path::kFilterSideLimit + 1 == kRightPlate.x0,
+              "a path that leaves the channel sideways ends inside a plate");
+static_assert(kPlateLeftColumn + kPlateWidth - 1 == kFieldBorder.x1 &&
+                  kFieldBorder.x1 == kApparatusWidth - 1,
+              "the plate's right end meets the field's right border");
 
 } // namespace ms::pictures::geometry
