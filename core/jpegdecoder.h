@@ -59,8 +59,9 @@ struct JpegDecodeResult {
 inline constexpr std::int64_t kMaxJpegPixels = 16 * 1024 * 1024;
 
 /// Decodes a JPEG picture held in memory with libjpeg. Never ends the program: every error
-/// that libjpeg reports, and every warning about damaged data (a truncated file, corrupt
-/// entropy-coded data), gives a result without a picture and with libjpeg's message.
+/// that libjpeg reports gives a result without a picture and with libjpeg's message. So does
+/// every warning, since libjpeg warns when it has to make up data (a truncated file, corrupt
+/// entropy-coded data) and a picture made up in part is not shown.
 JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> bytes);
 
 } // namespace ms
