@@ -151,12 +151,14 @@ std::optional<Picture16> readNibbleRows(const Reader& r, std::size_t at, const D
     for (int row = 0; row < h.height; ++row) {
         const int y = h.bottomUp ? h.height - 1 - row : row;
         const std::size_t start = at + stride * static_cast<std::size_t>(row);
+        std::uint8_t* out = picture.bits() + static_cast<std::size_t>(y) *
+                                                 static_cast<std::size_t>(picture.stride());
         for (int x = 0; x < h.width; ++x) {
             const unsigned byte = r.u8(start + static_cast<std::size_t>(x / 2));
             const unsigned index = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
             if (index >= entries)
                 return std::nullopt;
-            picture.setPixel(x, y, map[index]);
+            out[x] = static_cast<std::uint8_t>(map[index]);
         }
     }
     return picture;
