@@ -63,6 +63,8 @@ bool runMagnesium() {
     Form1->RadioGroup1->setItemIndex(3);
     Form1->ScrollBar1->setValue(kField);
     ms::randomStream().seed(kSeed);
+    // As when the user clicks it: the start button takes the focus, then runs.
+    Form1->BitBtn1->setFocus(Qt::MouseFocusReason);
     Form1->BitBtn1->click();
 
     const QPointF local(kPointerColumn, kPointerRow);
