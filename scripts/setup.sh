@@ -13,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build"
 mode=${1:-build}
 
-packages=(qt6-base-dev cmake make g++ libjpeg-dev libgtest-dev fonts-liberation
+packages=(qt6-base-dev cmake make g++ libjpeg-dev libgtest-dev fonts-liberation locales
           xvfb xauth xdotool openbox wmctrl imagemagick x11-utils)
 
 missing=()
@@ -30,6 +30,15 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
 fi
+
+# The tests run the program under a German and an American locale.
+for locale in de_DE en_US; do
+    if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
+        sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" localedef -i "$locale" -f UTF-8 "$locale.UTF-8" || true
+    fi
+done
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$build" -DMS_WERROR=ON >/dev/null

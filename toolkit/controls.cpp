@@ -60,6 +60,8 @@ QLineEdit* addEdit(QWidget* parent, const char* name, Rect r, const FieldStyle& 
     place(edit, name, r);
     edit->setFrame(style.border);
     edit->setTextMargins(0, 0, 0, 0);
+    // A classic field draws its text from the top, not centred in its height.
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edit->setCursorPosition(0);
     setColours(edit, QPalette::Base, style.background, QPalette::Text, style.text);
     return edit;
@@ -73,6 +75,7 @@ QPlainTextEdit* addMemo(QWidget* parent, const char* name, Rect r, const FieldSt
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setTabChangesFocus(true);
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo->document()->setDocumentMargin(1);
     memo->setPlainText(lines.join(QLatin1Char('\n')));

@@ -77,6 +77,10 @@ void ImageControl::mousePressEvent(QMouseEvent* event) {
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
+    // Qt keeps sending moves to the control while any button pressed on it is held; outside
+    // it only the left button's drag counts.
+    if (event->buttons() != Qt::NoButton && !leftPressedHere_ && !rect().contains(p))
+        return;
     emit mouseMoved(event->buttons(), event->modifiers(), p.x(), p.y());
 }
 

@@ -105,6 +105,15 @@ TEST_F(ImageControlTest, KeepsReportingMovesOutsideWhileTheLeftButtonPressedOnIt
     EXPECT_EQ(rec.clicks, 0);
 }
 
+TEST_F(ImageControlTest, ARightButtonDragOutsideReportsNoMoves) {
+    QTest::mousePress(image, Qt::RightButton, {}, QPoint(10, 10));
+    const qsizetype before = rec.moves.size();
+    QTest::mouseMove(window.get(), QPoint(30, 60));
+    QTest::mouseRelease(window.get(), Qt::RightButton, {}, QPoint(30, 60));
+    EXPECT_EQ(rec.moves.size(), before);
+    EXPECT_EQ(rec.clicks, 0);
+}
+
 TEST_F(ImageControlTest, PressElsewhereReleasedOnItIsNoClick) {
     QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(20, 20));
