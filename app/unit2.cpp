@@ -41,10 +41,7 @@ void writeField(QLineEdit* field, const std::string& text) {
 
 QScrollBar* addFilterBar(QWidget* parent, const char* name, Rect r,
                          const ms::FilterBarRange& range) {
-    QScrollBar* bar = addScrollBar(parent, name, r, range.minimum, range.maximum, range.start);
-    // A classic scroll bar is a tab stop and follows the arrow keys.
-    bar->setFocusPolicy(Qt::StrongFocus);
-    return bar;
+    return addScrollBar(parent, name, r, range.minimum, range.maximum, range.start);
 }
 
 } // namespace
@@ -70,8 +67,6 @@ void TForm2::describe() {
                       QStringLiteral("Anzahl Nukleonen:"));
 
     Memo1 = addMemo(this, "Memo1", {16, 16, 369, 145}, {false, clGray, clWindowText}, kMemoLines);
-    // A classic memo leaves the tab key to move on to the next control.
-    Memo1->setTabChangesFocus(true);
 
     ScrollBar4 = addFilterBar(this, "ScrollBar4", {240, 224, 121, 17}, ms::kFieldStrengthBar);
     ScrollBar3 = addFilterBar(this, "ScrollBar3", {240, 264, 121, 17}, ms::kFluxDensityBar);

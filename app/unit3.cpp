@@ -45,5 +45,4 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent) {
     // The memo takes the window's font.
     Memo1 =
         addMemo(this, "Memo1", {8, 0, 489, 385}, {false, clMoneyGreen, clWindowText}, kElements);
-    Memo1->setTabChangesFocus(true);
 }

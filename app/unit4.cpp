@@ -71,7 +71,6 @@ const QStringList kPhotoCaption = {
 QPlainTextEdit* addTextBlock(QWidget* window, const char* name, Rect r, const QStringList& lines) {
     QPlainTextEdit* memo = addMemo(window, name, r, {false, clMoneyGreen, clWindowText}, lines);
     memo->setFont(classicFont(QStringLiteral("MS Sans Serif"), 11, true));
-    memo->setTabChangesFocus(true);
     return memo;
 }
 

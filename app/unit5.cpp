@@ -15,7 +15,6 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent) {
                     {QStringLiteral("Die Sammlung KALMIROX besteht aus über 40 "),
                      QStringLiteral("Simulationsprogrammen. Mehr darüber unter:   ")});
     Memo1->setFont(classicFont(QStringLiteral("MS Sans Serif"), 11, true));
-    Memo1->setTabChangesFocus(true);
     // The address is only text: nothing opens it.
     Edit1 = addEdit(this, "Edit1", {64, 32, 161, 27}, {false, clMoneyGreen, clBlue},
                     QStringLiteral("www.kalmirox.de"));
