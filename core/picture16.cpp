@@ -48,26 +48,18 @@ PixelRect Canvas::takeDirty() {
     return r;
 }
 
+// Only a pixel that takes a new colour counts as changed: drawing over a path already drawn
+// (every ion of one isotope follows the same circle) leaves nothing to repaint.
 void Canvas::plot(int x, int y) {
-    if (penWidth_ == 1) {
-        if (picture_->contains(x, y)) {
-            picture_->setPixel(x, y, penColour_);
-            dirty_.unite(x, y);
-        }
-        return;
-    }
     const int x0 = x - (penWidth_ - 1) / 2;
     const int y0 = y - (penWidth_ - 1) / 2;
     for (int yy = y0; yy < y0 + penWidth_; ++yy)
         for (int xx = x0; xx < x0 + penWidth_; ++xx)
-            if (picture_->contains(xx, yy)) {
-                picture_->setPixel(xx, yy, penColour_);
-                dirty_.unite(xx, yy);
-            }
+            setPixel(xx, yy, penColour_);
 }
 
 void Canvas::setPixel(int x, int y, Colour c) {
-    if (picture_->contains(x, y)) {
+    if (picture_->contains(x, y) && picture_->pixel(x, y) != c) {
         picture_->setPixel(x, y, c);
         dirty_.unite(x, y);
     }

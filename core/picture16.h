@@ -95,7 +95,7 @@ public:
     /// Sets one pixel to colour c (not the pen colour); outside the picture it does nothing.
     void setPixel(int x, int y, Colour c);
 
-    /// The rectangle changed since the last call, then forgets it.
+    /// The rectangle of the pixels that took a new colour since the last call, then forgets it.
     PixelRect takeDirty();
     const PixelRect& dirty() const { return dirty_; }
 

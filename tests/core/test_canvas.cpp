@@ -149,3 +149,26 @@ TEST(Canvas, RemembersTheChangedRectangleUntilTaken) {
     EXPECT_EQ(r.y1, 15);
     EXPECT_TRUE(c.dirty().isEmpty());
 }
+
+// A path drawn again over itself (every ion of an isotope follows the same circle) changes no
+// pixel, so the window has nothing to repaint; a pixel that does change is still reported.
+TEST(Canvas, DrawingPixelsTheirOwnColourChangesNothingToRepaint) {
+    Picture16 p(20, 20, Colour::Gray);
+    Canvas c(p);
+    c.setPenColour(Colour::Blue);
+    c.moveTo(2, 2);
+    c.lineTo(17, 9);
+    c.setPixel(5, 15, Colour::Lime);
+    c.takeDirty();
+    c.moveTo(2, 2);
+    c.lineTo(17, 9);
+    c.setPixel(5, 15, Colour::Lime);
+    c.setPixel(5, 16, Colour::Gray);
+    EXPECT_TRUE(c.dirty().isEmpty());
+    c.setPixel(6, 16, Colour::Lime);
+    const ms::PixelRect r = c.takeDirty();
+    EXPECT_EQ(r.x0, 6);
+    EXPECT_EQ(r.y0, 16);
+    EXPECT_EQ(r.x1, 6);
+    EXPECT_EQ(r.y1, 16);
+}
