@@ -4,8 +4,9 @@
 //     nearly all outside the picture), without drawing and with drawing onto the apparatus
 //     picture, and their ratio (drawing should add at most 15 %);
 //  2. complete 200-ion runs through the main window (neon at 40 mT, mercury at 1 mT, lithium at
-//     400 mT), as ions per second and as the ratio of the run's time to the pure integration
-//     of the same ions, together with the area the window repainted per ion.
+//     400 mT), each from fresh pictures, as ions per second and as the ratio of the run's time
+//     to the pure integration of the same ions, together with the area the window repainted
+//     per ion.
 //
 //   QT_QPA_PLATFORM=offscreen build-run/bench/bench_ionrun
 
@@ -129,41 +130,66 @@ struct RunCase {
     int b2Position;
 };
 
-void runFigures(const RunCase& c, PaintMeter& meter) {
-    Form1->RadioGroup1->setItemIndex(c.item);
-    Form1->ScrollBar1->setValue(c.b2Position);
+/// One complete run from a fresh picture, timed, and the pure integration of its ions, timed.
+struct RunTiming {
+    double run = 0;
+    double pure = 0;
+};
+
+RunTiming timeOneRun(const RunCase& c, const ms::PathState& stateBefore) {
+    Form1->BitBtn8->click(); // "Neu": fresh pictures, so every run draws the same pixels
     ms::toolkit::processAllPendingEvents();
+    Unit1::PathState = stateBefore;
     ms::randomStream().seed(20240601);
     const ms::RandomStream streamBefore = ms::randomStream();
-    const ms::PathState stateBefore = Unit1::PathState;
     QPushButton* start = c.substance == ms::Substance::Lithium ? Form1->BitBtn2
                          : c.substance == ms::Substance::Neon  ? Form1->BitBtn4
                                                                : Form1->BitBtn5;
-    meter.paints = 0;
-    meter.area = 0;
-    const double run = secondsOf([&] { start->click(); });
+    RunTiming t;
+    t.run = secondsOf([&] { start->click(); });
     if (Unit1::IonNumber != ms::kIonsPerRun + 1)
         std::printf("  (the run ended early at ion %d)\n", Unit1::IonNumber);
-
-    double pure = 0;
-    const char* how = "replayed draws";
     if (c.substance == ms::Substance::Mercury) {
         // The mercury run seeds from the clock: its pass-speed ions are known from the counters.
         std::vector<int> counts;
         for (QLineEdit* f : {Form1->Edit28, Form1->Edit29, Form1->Edit30, Form1->Edit31,
                              Form1->Edit32, Form1->Edit33, Form1->Edit34})
             counts.push_back(f->text().toInt());
-        pure = countedIntegration(stateBefore, c.substance, c.b2Position, counts);
-        how = "counted ions";
+        t.pure = countedIntegration(stateBefore, c.substance, c.b2Position, counts);
     } else {
-        pure = replayedIntegration(streamBefore, stateBefore, c.substance, c.b2Position);
+        t.pure = replayedIntegration(streamBefore, stateBefore, c.substance, c.b2Position);
     }
+    return t;
+}
+
+void runFigures(const RunCase& c, PaintMeter& meter) {
+    constexpr int kRepeats = 3;
+    Form1->RadioGroup1->setItemIndex(c.item);
+    Form1->ScrollBar1->setValue(c.b2Position);
+    ms::toolkit::processAllPendingEvents();
+    const ms::PathState stateBefore = Unit1::PathState;
+    std::vector<double> runs;
+    std::vector<double> ratios;
+    double pureSum = 0;
+    meter.paints = 0;
+    meter.area = 0;
+    for (int i = 0; i < kRepeats; ++i) {
+        const RunTiming t = timeOneRun(c, stateBefore);
+        runs.push_back(t.run);
+        ratios.push_back(t.run / t.pure);
+        pureSum += t.pure;
+    }
+    const double run = median(runs);
+    const char* how = c.substance == ms::Substance::Mercury ? "counted ions" : "replayed draws";
     const double pictureArea = 625.0 * 550.0 + 500.0 * 80.0;
-    std::printf("%-26s %9.1f ions/s  run %8.3f s  pure %8.3f s (%s)  run/pure %6.3f\n", c.name,
-                ms::kIonsPerRun / run, run, pure, how, run / pure);
-    std::printf("%-26s repainted %lld times, %.0f px per ion (%.2f %% of both pictures)\n", "",
-                meter.paints, static_cast<double>(meter.area) / ms::kIonsPerRun,
-                100.0 * static_cast<double>(meter.area) / ms::kIonsPerRun / pictureArea);
+    const double ions = static_cast<double>(kRepeats) * ms::kIonsPerRun;
+    std::printf("%-18s %9.1f ions/s  run %8.3f s  pure %8.3f s (%s)  run/pure %6.3f\n", c.name,
+                ms::kIonsPerRun / run, run, pureSum / kRepeats, how, median(ratios));
+    std::printf("%-18s repainted %.1f times per run, %.0f px per ion (%.2f %% of both "
+                "pictures)\n",
+                "", static_cast<double>(meter.paints) / kRepeats,
+                static_cast<double>(meter.area) / ions,
+                100.0 * static_cast<double>(meter.area) / ions / pictureArea);
 }
 
 } // namespace
@@ -188,7 +214,8 @@ int main(int argc, char** argv) {
         {"Mercury at 1 mT", ms::Substance::Mercury, 4, 1},
         {"Lithium at 400 mT", ms::Substance::Lithium, 0, 400},
     };
-    std::printf("Complete runs of %d ions through the main window:\n", ms::kIonsPerRun);
+    std::printf("Complete runs of %d ions through the main window (median of 3):\n",
+                ms::kIonsPerRun);
     for (const RunCase& c : cases)
         runFigures(c, meter);
     destroyForms();
