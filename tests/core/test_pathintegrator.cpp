@@ -11,6 +11,8 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -233,11 +235,11 @@ TEST(PathDrawing, PathIsOneConnectedLineOfBluePixels) {
         for (int x = 0; x < kPictureWidth; ++x)
             blue += picture.pixel(x, y) == Colour::Blue;
     Picture16 seen = blankApparatus();
-    std::vector<std::pair<int, int>> todo{{75, 490}};
+    std::vector<std::pair<int, int>> pending{{75, 490}};
     int reached = 0;
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
+    while (!pending.empty()) {
+        const auto [x, y] = pending.back();
+        pending.pop_back();
         if (!picture.contains(x, y) || picture.pixel(x, y) != Colour::Blue ||
             seen.pixel(x, y) == Colour::Black)
             continue;
@@ -245,7 +247,7 @@ TEST(PathDrawing, PathIsOneConnectedLineOfBluePixels) {
         ++reached;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                todo.emplace_back(x + dx, y + dy);
+                pending.emplace_back(x + dx, y + dy);
     }
     // At least the stub (16 pixels) and one pixel per column out to the left plate (26).
     EXPECT_GE(blue, 16 + 26);
