@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plategeometry.h"
+
 #include <functional>
 #include <span>
 #include <vector>
@@ -48,14 +50,6 @@ int drawSpeedCode(const DrawFunction& draw);
 
 /// The ion's speed for a speed code: s / 10 × 10000 m/s, exact for every code that occurs.
 double speedOfCode(int speedCode);
-
-/// Geometry of the photographic plate: 500 × 80 pixels, its left edge 50 pixels right of the
-/// filter exit, so that a landing offset PixelX from the exit lies at plate column PixelX − 50.
-namespace plate {
-inline constexpr int kWidth = 500;
-inline constexpr int kHeight = 80;
-inline constexpr int kGapFromExit = 50;
-} // namespace plate
 
 /// One mark on the plate, in plate pixels. It may lie outside the plate; then it is not drawn.
 struct PlateMark {

@@ -7,7 +7,7 @@ double fieldFromPosition(int millitesla) {
 }
 
 double distanceFromExit(int column) {
-    return (static_cast<double>(column) + plateOffsetPixels) * centimetresPerPixel;
+    return (static_cast<double>(column) + kGapFromExit) * centimetresPerPixel;
 }
 
 double ionMass(double distanceCm, double fieldB) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "plategeometry.h"
+
 namespace ms::plate {
 
 /// Drawing scale of the apparatus: 400 pixels per metre, so one pixel is 0.25 cm.
 inline constexpr double centimetresPerPixel = 0.25;
-/// The plate's left edge lies 50 pixels right of the filter exit (column 75 of the apparatus).
-inline constexpr int plateOffsetPixels = 50;
 /// Charge of the singly charged ions, the same with which their paths are bent. Coulombs.
 inline constexpr double ionCharge = 1.602e-19;
 /// Twice the pass speed of the velocity filter (80000 m/s) per metre in centimetres:
