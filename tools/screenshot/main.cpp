@@ -25,8 +25,8 @@
 
 namespace {
 
-/// The seed of the run shown.
-constexpr std::uint64_t kSeed = 1919;
+/// The seed of the run shown: its magnesium run counts 131, 13 and 22 ions on the three lines.
+constexpr std::uint64_t kSeed = 3274;
 /// B2 in millitesla.
 constexpr int kField = 40;
 /// Plate column under the pointer: (56 + 50) × 0,25 cm = 26,5 cm from the exit.
