@@ -163,13 +163,23 @@ QFrame* addBevel(QWidget* parent, const char* name, Rect r) {
 
 void setTabSequence(std::initializer_list<QWidget*> order) {
     QWidget* previous = nullptr;
-    for (QWidget* w : order) {
-        // Containers take no focus; their place in the sequence is that of their controls.
-        if (w->focusPolicy() == Qt::NoFocus)
-            continue;
+    const auto append = [&previous](QWidget* w) {
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
+    };
+    for (QWidget* w : order) {
+        // A radio group takes the focus through its items: they stand at the group's place.
+        if (const auto* group = qobject_cast<RadioGroup*>(w)) {
+            for (int i = 0; i < group->count(); ++i)
+                append(group->item(i));
+            continue;
+        }
+        // Other containers take no focus; their place in the sequence is that of their
+        // controls, which the order lists after them.
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        append(w);
     }
 }
 

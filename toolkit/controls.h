@@ -68,7 +68,7 @@ ImageControl* addImage(QWidget* parent, const char* name, Rect r);
 /// A lowered frame drawn over its rectangle; it takes no mouse input.
 QFrame* addBevel(QWidget* parent, const char* name, Rect r);
 
-/// Sets the tab order of the controls, in the order given.
+/// Sets the tab order of the controls, in the order given; a radio group stands for its items.
 void setTabSequence(std::initializer_list<QWidget*> order);
 
 /// A glyph as a pixmap, with every pixel of its bottom-left colour transparent.

@@ -16,10 +16,22 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int sel
         button->setChecked(i == selected);
     }
     connect(&buttons_, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on)
+        if (on) {
+            tabToSelection();
             emit clicked();
+        }
     });
+    tabToSelection();
     layoutItems();
+}
+
+// Tab enters the group at its selected item only; the arrow keys move between the items.
+void RadioGroup::tabToSelection() {
+    for (QAbstractButton* b : buttons_.buttons()) {
+        const Qt::FocusPolicy policy = b->focusPolicy();
+        b->setFocusPolicy(b->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                         : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 void RadioGroup::setItemIndex(int index) {

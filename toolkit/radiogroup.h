@@ -30,6 +30,7 @@ protected:
 
 private:
     void layoutItems();
+    void tabToSelection();
 
     QButtonGroup buttons_;
 };

@@ -264,15 +264,32 @@ TEST_F(MainWindow, TabOrderFollowsTheDescription) {
     // The focus chain visits the visible focusable controls in the described order.
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-    const QStringList expected = {
-        "Edit1",   "BitBtn4", "ScrollBar1", "Edit5",   "BitBtn6",  "Edit15", "Edit10",
-        "BitBtn7", "Memo3",   "Edit19",     "Edit20",  "Edit21",   "Edit22", "BitBtn8",
-        "Edit2",   "Edit3",   "Edit4",      "BitBtn9", "BitBtn10", "Memo6",  "BitBtn11"};
+    // The substance box is reached through its selected item.
+    const QStringList expected = {"Edit1",  "BitBtn4",     "ScrollBar1", "Edit5",   "BitBtn6",
+                                  "Edit15", "RadioGroup1", "Edit10",     "BitBtn7", "Memo3",
+                                  "Edit19", "Edit20",      "Edit21",     "Edit22",  "BitBtn8",
+                                  "Edit2",  "Edit3",       "Edit4",      "BitBtn9", "BitBtn10",
+                                  "Memo6",  "BitBtn11"};
+    const auto nameOf = [](QWidget* w) {
+        const auto* item = qobject_cast<QAbstractButton*>(w);
+        if (item && w->parentWidget() == Form1->RadioGroup1)
+            return item->isChecked() ? QStringLiteral("RadioGroup1") : QString();
+        return w->objectName();
+    };
     QStringList chain;
     QWidget* w = Form1->Edit1;
     for (int i = 0; i < 500 && chain.size() < expected.size(); ++i, w = w->nextInFocusChain())
         if (w->isVisibleTo(Form1) && w->focusPolicy() & Qt::TabFocus &&
-            expected.contains(w->objectName()))
-            chain.append(w->objectName());
+            expected.contains(nameOf(w)))
+            chain.append(nameOf(w));
     EXPECT_EQ(chain, expected);
+
+    // Tab from the distance field reaches the selected substance, and Tab there goes on to the
+    // ion source field.
+    Form1->activateWindow();
+    Form1->Edit15->setFocus();
+    QTest::keyClick(Form1->Edit15, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->RadioGroup1->item(2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->Edit10);
 }
