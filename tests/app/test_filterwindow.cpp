@@ -9,6 +9,9 @@
 #include "platform.h"
 #include "unit2.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -448,6 +451,137 @@ TEST_F(FilterWindowTest, TabMovesThroughTheControlsInTheirOrder) {
                            "ScrollBar4", "Edit4", "Memo1", "Edit5", "Edit6", "ScrollBar1"}));
     // Tabbing changed nothing.
     EXPECT_EQ(shown(), expectedPicture({80, 1, 125, 100}));
+}
+
+// ---------------------------------------------------------------------------------------
+// The window description: the window and every control with place, colours and text.
+
+TEST_F(FilterWindowTest, WindowHasItsPlaceGreyBackgroundAndBoldSmallFont) {
+    EXPECT_EQ(Form2->pos(), QPoint(424, 111));
+    EXPECT_EQ(Form2->size(), QSize(408 - 8, 526 - 27)) << "outer size less a classic frame";
+    EXPECT_EQ(Form2->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(Form2->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(Form2->font().pixelSize(), 11);
+    EXPECT_TRUE(Form2->font().bold());
+}
+
+struct ControlCase {
+    const char* name;
+    QRect rect;
+    QColor background; ///< invalid: the window's
+    QColor text;       ///< invalid: not checked (scroll bars, picture)
+    QString caption;   ///< label text or fixed field text; empty: not checked
+};
+
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FilterWindowControl : public FilterWindowTest,
+                            public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(FilterWindowControl, HasItsPlaceColoursAndText) {
+    const ControlCase& c = GetParam();
+    QWidget* w = find<QWidget>(Form2, c.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), c.rect);
+    EXPECT_EQ(w->font().pixelSize(), 11);
+    EXPECT_TRUE(w->font().bold());
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        EXPECT_EQ(label->text(), c.caption);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text);
+        EXPECT_FALSE(label->autoFillBackground()) << "on the window's background";
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        EXPECT_FALSE(edit->hasFrame());
+        EXPECT_EQ(edit->palette().color(QPalette::Base), c.background);
+        EXPECT_EQ(edit->palette().color(QPalette::Text), c.text);
+        if (!c.caption.isEmpty()) {
+            EXPECT_EQ(edit->text(), c.caption);
+        }
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        EXPECT_EQ(memo->frameShape(), QFrame::NoFrame);
+        EXPECT_EQ(memo->palette().color(QPalette::Base), c.background);
+        EXPECT_EQ(memo->palette().color(QPalette::Text), c.text);
+    }
+}
+
+const QColor kGray(128, 128, 128);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kLime(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Description, FilterWindowControl,
+    ::testing::Values(
+        ControlCase{"Memo1", {16, 16, 369, 145}, kGray, kBlack, {}},
+        ControlCase{"Image1", {24, 184, 200, 300}, {}, {}, {}},
+        ControlCase{"Label4", {240, 208, 76, 13}, {}, kRed, QStringLiteral("Feldstärke E:")},
+        ControlCase{"ScrollBar4", {240, 224, 121, 17}, {}, {}, {}},
+        ControlCase{"Label3", {240, 248, 80, 13}, {}, kLime, QStringLiteral("Magnetfeld B:")},
+        ControlCase{"ScrollBar3", {240, 264, 121, 17}, {}, {}, {}},
+        ControlCase{"Label1", {240, 352, 109, 13}, {}, kBlue, QStringLiteral("Geschwindigkeit v:")},
+        ControlCase{"ScrollBar1", {240, 368, 113, 17}, {}, {}, {}},
+        ControlCase{
+            "Label2", {240, 416, 108, 13}, {}, kYellow, QStringLiteral("Anzahl Nukleonen:")},
+        ControlCase{"ScrollBar2", {240, 432, 121, 17}, {}, {}, {}},
+        ControlCase{"Edit4", {152, 222, 25, 17}, kGray, kRed, {}},
+        ControlCase{"Edit3", {152, 259, 33, 17}, kGray, kLime, {}},
+        ControlCase{"Edit1", {160, 346, 17, 17}, kGray, kBlue, {}},
+        ControlCase{"Edit5", {56, 424, 17, 17}, kBlue, kYellow, QStringLiteral("m=")},
+        ControlCase{"Edit2", {80, 425, 25, 13}, kBlue, kYellow, {}},
+        ControlCase{"Edit6", {112, 424, 33, 17}, kBlue, kYellow, QStringLiteral("Nukl.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BarCase {
+    const char* name;
+    int minimum, maximum, start;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FilterWindowBar : public FilterWindowTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(FilterWindowBar, HasItsRangeStartAndStepsOfOne) {
+    const BarCase& c = GetParam();
+    auto* bar = find<QScrollBar>(Form2, c.name);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    EXPECT_EQ(bar->minimum(), c.minimum);
+    EXPECT_EQ(bar->maximum(), c.maximum);
+    EXPECT_EQ(bar->value(), c.start);
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_EQ(bar->pageStep(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Description, FilterWindowBar,
+                         ::testing::Values(BarCase{"ScrollBar1", 10, 150, 80},
+                                           BarCase{"ScrollBar2", 1, 200, 1},
+                                           BarCase{"ScrollBar3", 0, 300, 125},
+                                           BarCase{"ScrollBar4", 0, 400, 100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FilterWindowTest, ExplanationShowsItsTenLinesVerbatim) {
+    const QStringList expected = {
+        QStringLiteral("Ein Geschwindkeitsfilter besteht aus einem Kondensator, in dem "),
+        QStringLiteral("ein Magnetfeld wirkt, dessen Feldlinien senkrecht auf den "),
+        QStringLiteral("Feldlinien des el. Feldes stehen. Keine Kraft wirkt auf ein "),
+        QStringLiteral("geladenes Teilchen, wenn die el.Kraft gleich der Lorentzkraft "),
+        QStringLiteral(
+            "ist:   e\u00B7E=e\u00B7B\u00B7v;  d.h. Teilchen mit der Geschwindigkeit v=E/B "),
+        QStringLiteral("durchfliegen das Filter unabgelenkt - unabh\u00E4ngig von ihrer "),
+        QStringLiteral("Masse."),
+        QStringLiteral("Das Filter im Massenspektrograph ist so dimensioniert, dass "),
+        QStringLiteral("Teilchen mit der Geschwindigkeit v= 100/0.00125 =80000m/s "),
+        QStringLiteral("das Filter unabgelenkt durchfliegen."),
+    };
+    const QStringList lines = Form2->Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
 }
 
 TEST_F(FilterWindowTest, ExplanationStatesThePassConditionInTenLines) {
