@@ -50,12 +50,18 @@ PixelRect Canvas::takeDirty() {
 
 // Only a pixel that takes a new colour counts as changed: drawing over a path already drawn
 // (every ion of one isotope follows the same circle) leaves nothing to repaint.
+// The pen's square is formed in 64 bits and clipped to the picture first, so that a point near
+// the ends of the integer range cannot overflow and a wide pen costs only what it covers.
 void Canvas::plot(int x, int y) {
-    const int x0 = x - (penWidth_ - 1) / 2;
-    const int y0 = y - (penWidth_ - 1) / 2;
-    for (int yy = y0; yy < y0 + penWidth_; ++yy)
-        for (int xx = x0; xx < x0 + penWidth_; ++xx)
-            setPixel(xx, yy, penColour_);
+    const long long before = (penWidth_ - 1) / 2;
+    const long long after = penWidth_ - 1 - before;
+    const long long x0 = std::max<long long>(x - before, 0);
+    const long long y0 = std::max<long long>(y - before, 0);
+    const long long x1 = std::min<long long>(x + after, picture_->width() - 1);
+    const long long y1 = std::min<long long>(y + after, picture_->height() - 1);
+    for (long long yy = y0; yy <= y1; ++yy)
+        for (long long xx = x0; xx <= x1; ++xx)
+            setPixel(static_cast<int>(xx), static_cast<int>(yy), penColour_);
 }
 
 void Canvas::setPixel(int x, int y, Colour c) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
 #include <set>
+#include <string>
 #include <utility>
 
 using ms::Canvas;
@@ -114,6 +117,44 @@ TEST(Canvas, HugeSegmentThroughThePictureDrawsOnlyInside) {
     c.lineTo(2'000'000'000, 4);
     EXPECT_EQ(pixelsOf(p, Colour::Blue).size(), 10u);
 }
+
+// Points at the ends of the integer range: the pen's square around them must be formed
+// without overflow (the sanitizer build reports one), and nothing outside reaches the picture.
+struct RangeEdgeCase {
+    const char* name;
+    int penWidth;
+    int fromX, fromY, toX, toY;
+    std::size_t drawn; ///< pixels of the picture that take the pen colour
+};
+
+class CanvasRangeEdge : public ::testing::TestWithParam<RangeEdgeCase> {};
+
+TEST_P(CanvasRangeEdge, DrawsOnlyInsideWithoutOverflow) {
+    const RangeEdgeCase& e = GetParam();
+    Picture16 p(10, 10, Colour::Gray);
+    Canvas c(p);
+    c.setPenColour(Colour::Blue);
+    c.setPenWidth(e.penWidth);
+    c.moveTo(e.fromX, e.fromY);
+    c.lineTo(e.toX, e.toY);
+    EXPECT_EQ(pixelsOf(p, Colour::Blue).size(), e.drawn);
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Canvas, CanvasRangeEdge,
+    ::testing::Values(
+        // Steep segments from the far right and left whose first point lies in the picture's rows.
+        RangeEdgeCase{"SteepFromTheLargestColumn", 1, kMax, 5, 0, kMin + 10, 0},
+        RangeEdgeCase{"SteepFromTheLargestColumnWidePen", 3, kMax, 5, 0, kMin + 10, 0},
+        RangeEdgeCase{"SteepFromTheSmallestColumnWidePen", 3, kMin, 5, 0, kMax, 0},
+        RangeEdgeCase{"FlatFromTheLargestRowWidePen", 3, 5, kMax, kMin + 10, 0, 0},
+        RangeEdgeCase{"FlatFromTheSmallestRowWidePen", 3, 5, kMin, kMax, 0, 0},
+        // A pen wider than the picture covers it whole, wherever the point lies inside it.
+        RangeEdgeCase{"PenWiderThanTheRangeCoversThePicture", kMax, 4, 4, 4, 4, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Canvas, SetPixelUsesItsOwnColourNotThePen) {
     Picture16 p(5, 5, Colour::Black);
