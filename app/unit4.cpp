@@ -104,8 +104,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
 
     // The photograph, with the lowered frame drawn over its edge.
     Image2 = addImage(this, "Image2", {480, 408, 200, 143});
-    const auto photograph = ms::pictures::resource("laboratory.bmp");
-    Image2->setImage(QImage::fromData(photograph.data(), static_cast<int>(photograph.size())));
+    Image2->setImageFile(ms::pictures::resource("laboratory.bmp"));
     Bevel1 = addBevel(this, "Bevel1", {480, 408, 200, 143});
 
     setTabSequence({Memo1, Memo2, Memo3});

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
+#include <span>
+
 namespace ms::toolkit {
 
 /// An image control: shows a 16-colour picture unscaled from its top-left corner, clipped
@@ -31,6 +34,8 @@ public:
 
     /// Shows a picture that is not a 16-colour picture (a photograph, the screenshot).
     void setImage(const QImage& image);
+    /// Shows a picture given as the bytes of an image file Qt reads (a built-in photograph).
+    void setImageFile(std::span<const std::uint8_t> bytes);
 
 signals:
     /// A pointer move, in control pixels (may lie outside the control while dragging).
