@@ -1,6 +1,7 @@
 // Plate measurement: the distance under the pointer and the mass of a line by a click.
 
 #include "unit1.h"
+#include "unit1_substances.h"
 
 #include "numberformat.h"
 #include "platemeasurement.h"
@@ -8,8 +9,6 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
-
-#include <initializer_list>
 
 void TForm1::Image2MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int X, int) {
     // X is the pointer's plate column; while the left button pressed on the plate is held it
@@ -31,6 +30,6 @@ void TForm1::Image2Click() {
     const double massNumber = ms::plate::massInUnits(Unit1::PathState.IonMass);
     const QString text = QString::fromStdString(ms::formatFixed(massNumber, 1, separator));
     // Every box receives the mass, visible or not.
-    for (QLineEdit* field : {Edit13, Edit18, Edit21, Edit26, Edit27})
-        field->setText(text);
+    for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
+        (this->*s.massField)->setText(text);
 }

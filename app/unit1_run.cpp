@@ -1,8 +1,9 @@
 // Ion paths and the ion run.
 
 #include "unit1.h"
+#include "unit1_substances.h"
 
-#include "ionrun.h"
+#include "ionflight.h"
 #include "pathintegrator.h"
 #include "platform.h"
 #include "randomstream.h"
@@ -10,7 +11,6 @@
 #include <QPointer>
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace {
 
@@ -22,13 +22,26 @@ int draw(int n) {
     return ms::randomStream().draw(n);
 }
 
-/// One ion run of `substance`, whose counter fields are `counterFields` in the order of its
-/// mass numbers. Between ions the toolkit processes pending events: "Abbruch" ends the run
-/// after the ion whose event processing handled it; a run started there (the start button
+/// The window's paths: its methods filter and kreis, on Unit1::PathState and Image1.
+class WindowPaths final : public ms::IonPaths {
+public:
+    explicit WindowPaths(TForm1& form) : form_(form) {}
+    void filter(double speed, double massNumber) override { form_.filter(speed, massNumber); }
+    int kreis(double speed, double massNumber) override {
+        form_.kreis(speed, massNumber);
+        return Unit1::PathState.PixelX;
+    }
+
+private:
+    TForm1& form_;
+};
+
+/// One ion run of `substance`. Between ions the toolkit processes pending events: "Abbruch" ends
+/// the run after the ion whose event processing handled it; a run started there (the start button
 /// stays enabled) takes over, and this run ends at once, leaving that run's counters and
 /// controls as they are; closing the window ends the run at once.
-void runIons(TForm1& form, ms::Substance substance,
-             std::initializer_list<QLineEdit*> counterFields) {
+void runIons(TForm1& form, ms::Substance substance) {
+    const Unit1::SubstanceControls& controls = Unit1::controlsOf(substance);
     form.ScrollBar1->setEnabled(false);
     form.RadioGroup1->setEnabled(false);
     ms::IonRunTally tally(substance);
@@ -38,6 +51,7 @@ void runIons(TForm1& form, ms::Substance substance,
     Unit1::IonNumber = 1;
     const std::uint64_t thisRun = ++runsStarted;
     const QPointer<TForm1> window(&form);
+    WindowPaths paths(form);
 
     while (!Unit1::StopRequested && !form.closing()) {
         form.Edit1->setText(QString::number(Unit1::IonNumber));
@@ -47,16 +61,11 @@ void runIons(TForm1& form, ms::Substance substance,
         if (form.closing() || runsStarted != thisRun)
             break;
 
-        const ms::IonDraw ion = tally.drawIon(draw);
-        form.filter(ion.speed, ion.massNumber);
-        if (ion.atPassSpeed()) {
-            tally.count(ion.massNumber);
-            form.kreis(ms::path::kPassSpeed, ion.massNumber);
-            const ms::PlateMark mark = ms::drawPlateMark(Unit1::PathState.PixelX, draw);
-            form.Image2->canvas().setPixel(mark.x, mark.y, ms::Colour::Lime);
+        const ms::IonOutcome ion = ms::flyIon(tally, paths, &form.Image2->canvas(), draw);
+        if (ion.passedFilter) {
             auto count = tally.counters().begin();
-            for (QLineEdit* field : counterFields)
-                field->setText(QString::number(*count++));
+            for (Unit1::FieldMember field : controls.counterFields)
+                (form.*field)->setText(QString::number(*count++));
         }
         if (++Unit1::IonNumber > ms::kIonsPerRun)
             break;
@@ -78,24 +87,23 @@ void TForm1::kreis(double speed, double massNumber) {
 }
 
 void TForm1::BitBtn1Click() {
-    runIons(*this, ms::Substance::Magnesium, {Edit23, Edit24, Edit25});
+    runIons(*this, ms::Substance::Magnesium);
 }
 
 void TForm1::BitBtn2Click() {
-    runIons(*this, ms::Substance::Lithium, {Edit11, Edit12});
+    runIons(*this, ms::Substance::Lithium);
 }
 
 void TForm1::BitBtn3Click() {
-    runIons(*this, ms::Substance::Boron, {Edit14, Edit17});
+    runIons(*this, ms::Substance::Boron);
 }
 
 void TForm1::BitBtn4Click() {
-    runIons(*this, ms::Substance::Neon, {Edit19, Edit20, Edit22});
+    runIons(*this, ms::Substance::Neon);
 }
 
 void TForm1::BitBtn5Click() {
-    runIons(*this, ms::Substance::Mercury,
-            {Edit28, Edit29, Edit30, Edit31, Edit32, Edit33, Edit34});
+    runIons(*this, ms::Substance::Mercury);
 }
 
 void TForm1::BitBtn7Click() {

@@ -11,12 +11,14 @@
 //   QT_QPA_PLATFORM=offscreen build-run/bench/bench_ionrun
 
 #include "forms.h"
+#include "ionflight.h"
 #include "ionrun.h"
 #include "pathintegrator.h"
 #include "picturelibrary.h"
 #include "platform.h"
 #include "randomstream.h"
 #include "unit1.h"
+#include "unit1_substances.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -92,15 +94,10 @@ double replayedIntegration(ms::RandomStream stream, ms::PathState state, ms::Sub
         return stream.draw(n);
     };
     ms::IonRunTally tally(substance);
+    ms::IntegratedIonPaths paths(state, nullptr, b2Position);
     return secondsOf([&] {
-        for (int ion = 0; ion < ms::kIonsPerRun; ++ion) {
-            const ms::IonDraw d = tally.drawIon(draw);
-            ms::integrateFilterPath(state, d.speed, d.massNumber);
-            if (d.atPassSpeed()) {
-                ms::integrateCirclePath(state, kPass, d.massNumber, b2Position);
-                ms::drawPlateMark(state.PixelX, draw);
-            }
-        }
+        for (int ion = 0; ion < ms::kIonsPerRun; ++ion)
+            ms::flyIon(tally, paths, nullptr, draw);
     });
 }
 
@@ -126,7 +123,6 @@ double countedIntegration(ms::PathState state, ms::Substance substance, int b2Po
 struct RunCase {
     const char* name;
     ms::Substance substance;
-    int item;
     int b2Position;
 };
 
@@ -142,9 +138,8 @@ RunTiming timeOneRun(const RunCase& c, const ms::PathState& stateBefore) {
     Unit1::PathState = stateBefore;
     ms::randomStream().seed(20240601);
     const ms::RandomStream streamBefore = ms::randomStream();
-    QPushButton* start = c.substance == ms::Substance::Lithium ? Form1->BitBtn2
-                         : c.substance == ms::Substance::Neon  ? Form1->BitBtn4
-                                                               : Form1->BitBtn5;
+    const Unit1::SubstanceControls& controls = Unit1::controlsOf(c.substance);
+    QPushButton* start = Form1->*controls.startButton;
     RunTiming t;
     t.run = secondsOf([&] { start->click(); });
     if (Unit1::IonNumber != ms::kIonsPerRun + 1)
@@ -152,9 +147,8 @@ RunTiming timeOneRun(const RunCase& c, const ms::PathState& stateBefore) {
     if (c.substance == ms::Substance::Mercury) {
         // The mercury run seeds from the clock: its pass-speed ions are known from the counters.
         std::vector<int> counts;
-        for (QLineEdit* f : {Form1->Edit28, Form1->Edit29, Form1->Edit30, Form1->Edit31,
-                             Form1->Edit32, Form1->Edit33, Form1->Edit34})
-            counts.push_back(f->text().toInt());
+        for (Unit1::FieldMember field : controls.counterFields)
+            counts.push_back((Form1->*field)->text().toInt());
         t.pure = countedIntegration(stateBefore, c.substance, c.b2Position, counts);
     } else {
         t.pure = replayedIntegration(streamBefore, stateBefore, c.substance, c.b2Position);
@@ -164,7 +158,7 @@ RunTiming timeOneRun(const RunCase& c, const ms::PathState& stateBefore) {
 
 void runFigures(const RunCase& c, PaintMeter& meter) {
     constexpr int kRepeats = 3;
-    Form1->RadioGroup1->setItemIndex(c.item);
+    Form1->RadioGroup1->setItemIndex(Unit1::itemOf(c.substance));
     Form1->ScrollBar1->setValue(c.b2Position);
     ms::toolkit::processAllPendingEvents();
     const ms::PathState stateBefore = Unit1::PathState;
@@ -210,9 +204,9 @@ int main(int argc, char** argv) {
     Form1->Image1->installEventFilter(&meter);
     Form1->Image2->installEventFilter(&meter);
     const RunCase cases[] = {
-        {"Neon at 40 mT", ms::Substance::Neon, 2, 40},
-        {"Mercury at 1 mT", ms::Substance::Mercury, 4, 1},
-        {"Lithium at 400 mT", ms::Substance::Lithium, 0, 400},
+        {"Neon at 40 mT", ms::Substance::Neon, 40},
+        {"Mercury at 1 mT", ms::Substance::Mercury, 1},
+        {"Lithium at 400 mT", ms::Substance::Lithium, 400},
     };
     std::printf("Complete runs of %d ions through the main window (median of 3):\n",
                 ms::kIonsPerRun);

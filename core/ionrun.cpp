@@ -144,10 +144,11 @@ IonDraw IonRunTally::drawIon(const DrawFunction& draw) {
     return ion;
 }
 
-void IonRunTally::count(int massNumber) {
+int IonRunTally::count(int massNumber) {
     const int line = lineOf(substance_, massNumber);
     if (line >= 0)
         ++counters_[static_cast<std::size_t>(line)];
+    return line;
 }
 
 } // namespace ms

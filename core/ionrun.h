@@ -82,8 +82,9 @@ public:
     /// Draws the next ion: its mass number, then its speed.
     IonDraw drawIon(const DrawFunction& draw);
 
-    /// Counts an ion of the given mass number on its line.
-    void count(int massNumber);
+    /// Counts an ion of the given mass number on its line. Returns the line (index into
+    /// massNumbers()), or −1 for a mass number the substance does not have (nothing counted).
+    int count(int massNumber);
 
     /// The counters, one per mass number in the order of massNumbers().
     const std::vector<int>& counters() const { return counters_; }

@@ -33,6 +33,9 @@ struct PathState {
     std::int32_t PixelX = 0;
     /// Vertical offset of the last drawn point from the path's origin. Pixels, upward positive.
     std::int32_t PixelY = 0;
+
+    /// Field by field; two states are equal when every field holds the same value.
+    friend bool operator==(const PathState&, const PathState&) = default;
 };
 
 } // namespace ms

@@ -6,9 +6,11 @@
 
 #include "apptest.h"
 
+#include "ionflight.h"
 #include "ionrun.h"
 #include "pathintegrator.h"
 #include "picturelibrary.h"
+#include "unit1_substances.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
@@ -20,6 +22,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,36 +35,23 @@ using ms::Substance;
 
 constexpr double kPass = ms::path::kPassSpeed;
 
-/// A substance as the window offers it: its radio item, its start button, its counter fields.
-struct SubstanceControls {
+/// A substance of the tests: a name for the test's title and the substance; the window's
+/// controls for it (radio item, start button, counter fields) come from the window's table.
+struct SubstanceCase {
     std::string name;
     Substance substance;
-    int item;
-    QPushButton* TForm1::*start;
-    std::vector<QLineEdit * TForm1::*> counters;
+    int item() const { return Unit1::itemOf(substance); }
+    QPushButton* TForm1::*start() const { return Unit1::controlsOf(substance).startButton; }
+    std::span<const Unit1::FieldMember> counters() const {
+        return Unit1::controlsOf(substance).counterFields;
+    }
 };
 
-const SubstanceControls kLithium{
-    "Lithium", Substance::Lithium, 0, &TForm1::BitBtn2, {&TForm1::Edit11, &TForm1::Edit12}};
-const SubstanceControls kBoron{
-    "Boron", Substance::Boron, 1, &TForm1::BitBtn3, {&TForm1::Edit14, &TForm1::Edit17}};
-const SubstanceControls kNeon{"Neon",
-                              Substance::Neon,
-                              2,
-                              &TForm1::BitBtn4,
-                              {&TForm1::Edit19, &TForm1::Edit20, &TForm1::Edit22}};
-const SubstanceControls kMagnesium{"Magnesium",
-                                   Substance::Magnesium,
-                                   3,
-                                   &TForm1::BitBtn1,
-                                   {&TForm1::Edit23, &TForm1::Edit24, &TForm1::Edit25}};
-const SubstanceControls kMercury{"Mercury",
-                                 Substance::Mercury,
-                                 4,
-                                 &TForm1::BitBtn5,
-                                 {&TForm1::Edit28, &TForm1::Edit29, &TForm1::Edit30,
-                                  &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit33,
-                                  &TForm1::Edit34}};
+const SubstanceCase kLithium{"Lithium", Substance::Lithium};
+const SubstanceCase kBoron{"Boron", Substance::Boron};
+const SubstanceCase kNeon{"Neon", Substance::Neon};
+const SubstanceCase kMagnesium{"Magnesium", Substance::Magnesium};
+const SubstanceCase kMercury{"Mercury", Substance::Mercury};
 
 QStringList numbers(int first, int last) {
     QStringList list;
@@ -96,16 +87,11 @@ public:
         const ms::DrawFunction draw = [this](int n) {
             return stream_.draw(n);
         };
-        const ms::IonDraw ion = tally.drawIon(draw);
-        ms::Canvas canvas(apparatus);
-        ms::integrateFilterPath(state, canvas, ion.speed, ion.massNumber);
-        if (ion.atPassSpeed()) {
-            tally.count(ion.massNumber);
-            ms::integrateCirclePath(state, canvas, kPass, ion.massNumber, b2Position);
-            const ms::PlateMark mark = ms::drawPlateMark(state.PixelX, draw);
-            plate.setPixel(mark.x, mark.y, Colour::Lime);
+        ms::Canvas apparatusCanvas(apparatus);
+        ms::Canvas plateCanvas(plate);
+        ms::IntegratedIonPaths paths(state, &apparatusCanvas, b2Position);
+        if (ms::flyIon(tally, paths, &plateCanvas, draw).passedFilter)
             shown = texts(tally.counters());
-        }
         shownAfterIon.push_back(shown);
     }
 
@@ -154,16 +140,16 @@ protected:
     }
 
     /// Selects a substance as a user does: a click on its radio item.
-    void select(const SubstanceControls& s) {
+    void select(const SubstanceCase& s) {
         current_ = &s;
-        QAbstractButton* item = Form1->RadioGroup1->item(s.item);
+        QAbstractButton* item = Form1->RadioGroup1->item(s.item());
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
-        ASSERT_EQ(Form1->RadioGroup1->itemIndex(), s.item);
+        ASSERT_EQ(Form1->RadioGroup1->itemIndex(), s.item());
     }
 
     /// Clicks the visible start button; the run happens inside the click.
     void start() {
-        QPushButton* button = Form1->*(current_->start);
+        QPushButton* button = Form1->*(current_->start());
         ASSERT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -184,16 +170,16 @@ protected:
             });
     }
 
-    static QStringList counterTexts(const SubstanceControls& s) {
+    static QStringList counterTexts(const SubstanceCase& s) {
         QStringList list;
-        for (QLineEdit* TForm1::*field : s.counters)
+        for (Unit1::FieldMember field : s.counters())
             list << (Form1->*field)->text();
         return list;
     }
 
     /// Writes a text into every counter field, so that a rewrite shows.
     void markCounterFields(const QString& text) {
-        for (QLineEdit* TForm1::*field : current_->counters)
+        for (Unit1::FieldMember field : current_->counters())
             (Form1->*field)->setText(text);
     }
 
@@ -220,13 +206,13 @@ protected:
     std::vector<Moment> moments;
 
 private:
-    const SubstanceControls* current_ = &kNeon;
+    const SubstanceCase* current_ = &kNeon;
 };
 
-class CompleteRun : public IonRunTest, public ::testing::WithParamInterface<SubstanceControls> {};
+class CompleteRun : public IonRunTest, public ::testing::WithParamInterface<SubstanceCase> {};
 
 TEST_P(CompleteRun, FliesTwoHundredIonsAndCountsThoseAtThePassSpeed) {
-    const SubstanceControls& s = GetParam();
+    const SubstanceCase& s = GetParam();
     select(s);
     markCounterFields(QStringLiteral("x"));
     moments.clear();
@@ -247,14 +233,15 @@ TEST_P(CompleteRun, FliesTwoHundredIonsAndCountsThoseAtThePassSpeed) {
         EXPECT_FALSE(moments[i].substanceEnabled);
         // Before an ion flies the fields show what the last pass-speed ion wrote, or the old
         // texts while none has flown yet: other ions rewrite nothing.
-        EXPECT_EQ(moments[i].counters, i == 0 ? QStringList(s.counters.size(), QStringLiteral("x"))
-                                              : replay.shownAfterIon[i - 1]);
+        EXPECT_EQ(moments[i].counters,
+                  i == 0 ? QStringList(static_cast<int>(s.counters().size()), QStringLiteral("x"))
+                         : replay.shownAfterIon[i - 1]);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Substances, CompleteRun,
                          ::testing::Values(kLithium, kBoron, kNeon, kMagnesium),
-                         [](const ::testing::TestParamInfo<SubstanceControls>& info) {
+                         [](const ::testing::TestParamInfo<SubstanceCase>& info) {
                              return info.param.name;
                          });
 
@@ -430,9 +417,36 @@ TEST_F(IonRunTest, MercuryRunStartsFromAFreshClockSeed) {
     EXPECT_FALSE(Form1->Image2->picture() == first);
 }
 
+// The window's substance table: every substance once, in the order of the radio items, with as
+// many counter fields as mass numbers, each inside the substance's evaluation box beside its
+// mass field, and a start button and box of its own.
+TEST_F(IonRunTest, EachSubstanceHasItsOwnControlsInItsOwnBox) {
+    const Substance order[] = {Substance::Lithium, Substance::Boron, Substance::Neon,
+                               Substance::Magnesium, Substance::Mercury};
+    ASSERT_EQ(Unit1::kSubstances.size(), std::size(order));
+    std::set<QObject*> seen;
+    for (std::size_t item = 0; item < Unit1::kSubstances.size(); ++item) {
+        const Unit1::SubstanceControls& row = Unit1::kSubstances[item];
+        SCOPED_TRACE(item);
+        EXPECT_EQ(row.substance, order[item]);
+        EXPECT_EQ(Unit1::itemOf(row.substance), static_cast<int>(item));
+        EXPECT_EQ(row.counterFields.size(), ms::massNumbers(row.substance).size());
+        QGroupBox* box = Form1->*row.evaluationBox;
+        EXPECT_EQ((Form1->*row.massField)->parentWidget(), box);
+        for (Unit1::FieldMember field : row.counterFields) {
+            EXPECT_EQ((Form1->*field)->parentWidget(), box);
+            EXPECT_TRUE(seen.insert(Form1->*field).second);
+        }
+        for (QObject* own :
+             {static_cast<QObject*>(Form1->*row.startButton), static_cast<QObject*>(box),
+              static_cast<QObject*>(Form1->*row.massField)})
+            EXPECT_TRUE(seen.insert(own).second) << own->objectName().toStdString();
+    }
+}
+
 struct LineCase {
     std::string name;
-    SubstanceControls controls;
+    SubstanceCase controls;
     int b2Position;
 };
 
