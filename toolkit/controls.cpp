@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "classiccolours.h"
+#include "memo.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -69,7 +70,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, Rect r, const FieldStyle& 
 
 QPlainTextEdit* addMemo(QWidget* parent, const char* name, Rect r, const FieldStyle& style,
                         const QStringList& lines) {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new Memo(parent);
     place(memo, name, r);
     memo->setFrameShape(style.border ? QFrame::StyledPanel : QFrame::NoFrame);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,0 +1,147 @@
+// The memo's paste and mouse rules, driven by real Qt events: paste data without text
+// inserts nothing and never crashes, text is pasted as plain text, and a press inside the
+// selected text starts a new selection instead of a drag.
+
+// Mouse events go through the window system layer, so Qt routes them as it routes a real
+// mouse: a move with the button held goes to the control the button was pressed on.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "apptest.h"
+
+#include "classiccolours.h"
+#include "controls.h"
+
+#include <QClipboard>
+#include <QDrag>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace ms::toolkit;
+
+namespace {
+
+class MemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<QWidget>();
+        window->resize(300, 200);
+        memo = addMemo(window.get(), "Memo", {10, 10, 260, 120}, {false, clGray, clWindowText},
+                       {QStringLiteral("Ein Ion fliegt durch das Filter"),
+                        QStringLiteral("und trifft die Platte.")});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        memo->setFocus();
+    }
+    void TearDown() override { QGuiApplication::clipboard()->clear(); }
+
+    /// The point of the viewport at which a character of the text lies.
+    QPoint pointOf(int position) const {
+        QTextCursor c(memo->document());
+        c.setPosition(position);
+        return memo->cursorRect(c).center();
+    }
+
+    std::unique_ptr<QWidget> window;
+    QPlainTextEdit* memo = nullptr;
+};
+
+struct PasteCase {
+    const char* name;
+    std::function<QMimeData*()> data;
+    const char* inserted; ///< the text the paste inserts at the start
+};
+
+class MemoPasteTest : public MemoTest, public ::testing::WithParamInterface<PasteCase> {};
+
+} // namespace
+
+TEST_P(MemoPasteTest, CtrlVInsertsOnlyText) {
+    const QString before = memo->toPlainText();
+    memo->moveCursor(QTextCursor::Start);
+    QGuiApplication::clipboard()->setMimeData(GetParam().data());
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(memo->toPlainText(), QString::fromUtf8(GetParam().inserted) + before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clipboard, MemoPasteTest,
+    ::testing::Values(PasteCase{"NoFormatsAtAll", [] { return new QMimeData; }, ""},
+                      PasteCase{"EmptyText",
+                                [] {
+                                    auto* d = new QMimeData;
+                                    d->setText(QString());
+                                    return d;
+                                },
+                                ""},
+                      PasteCase{"OnlyAPicture",
+                                [] {
+                                    auto* d = new QMimeData;
+                                    d->setData(QStringLiteral("image/png"),
+                                               QByteArray("\x89PNG", 4));
+                                    return d;
+                                },
+                                ""},
+                      PasteCase{"PlainText",
+                                [] {
+                                    auto* d = new QMimeData;
+                                    d->setText(QStringLiteral("200 "));
+                                    return d;
+                                },
+                                "200 "},
+                      PasteCase{"RichTextComesInPlain",
+                                [] {
+                                    auto* d = new QMimeData;
+                                    d->setHtml(QStringLiteral("<b>fett</b>"));
+                                    d->setText(QStringLiteral("fett"));
+                                    return d;
+                                },
+                                "fett"}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return info.param.name; });
+
+TEST_F(MemoTest, APressInsideTheSelectionStartsANewSelectionNotADrag) {
+    memo->selectAll();
+    bool dragStarted = false;
+    // Should a drag start, its event loop runs this; cancelling it ends the test's wait.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!memo->findChildren<QDrag*>().isEmpty()) {
+            dragStarted = true;
+            QDrag::cancel();
+        }
+    });
+    watch.start(10);
+    const QString before = memo->toPlainText();
+    QWidget* viewport = memo->viewport();
+    const QPoint from = pointOf(4);
+    const QPoint to = pointOf(40);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(viewport, from + (to - from) * i / 10);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    QTest::qWait(50);
+    EXPECT_FALSE(dragStarted);
+    EXPECT_EQ(memo->toPlainText(), before);
+    const QTextCursor c = memo->textCursor();
+    EXPECT_EQ(c.selectionStart(), 4);
+    EXPECT_EQ(c.selectionEnd(), 40);
+}
+
+TEST_F(MemoTest, ShiftPressStillExtendsTheSelection) {
+    QTextCursor c = memo->textCursor();
+    c.setPosition(2);
+    c.setPosition(6, QTextCursor::KeepAnchor);
+    memo->setTextCursor(c);
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, pointOf(20));
+    EXPECT_EQ(memo->textCursor().selectionStart(), 2);
+    EXPECT_EQ(memo->textCursor().selectionEnd(), 20);
+}
+
+TEST_F(MemoTest, TakesNoDrops) {
+    EXPECT_FALSE(memo->acceptDrops());
+    EXPECT_FALSE(memo->viewport()->acceptDrops());
+}
