@@ -5,12 +5,10 @@
 # package and checks that none of its files is left. Run as root (CI) or with sudo; a second
 # run does the same again.
 #
-#   scripts/check-package.sh            build folder build-package/
-#   scripts/check-package.sh DIR        build the package in DIR
+# The package is built in build-package/ by `scripts/setup.sh package`.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:-$root/build-package}
 package=massenspektrograph
 id=io.github.massenspektrograph.Massenspektrograph
 
@@ -61,18 +59,12 @@ wait_for() {
 
 is_installed() { dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; }
 
-# 1. The package, built as a teacher builds it: optimised (-O2, stripped by cpack), without
-#    tests or benchmarks, and without warnings as errors (a newer compiler's new warning must
-#    not stop it; the test build has them as errors).
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMS_WERROR=OFF \
-    -DMS_BUILD_TESTS=OFF -DMS_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)" >/dev/null
-rm -f "$build"/"$package"_*.deb
-(cd "$build" && cpack -G DEB >"$work/cpack.log") || {
-    cat "$work/cpack.log" >&2
-    fail "cpack -G DEB"
+# 1. The package, built as a teacher builds it (scripts/setup.sh package).
+"$root/scripts/setup.sh" package >"$work/package.log" 2>&1 || {
+    cat "$work/package.log" >&2
+    fail "scripts/setup.sh package"
 }
-deb=$(ls "$build"/"$package"_*.deb)
+deb=$(ls "$root"/build-package/"$package"_*.deb)
 step "built $(basename "$deb")"
 
 # 2. Its control data: computed library dependencies plus the font, section science.

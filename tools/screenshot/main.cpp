@@ -10,6 +10,7 @@
 #include "classicframe.h"
 #include "jpegencoder.h"
 #include "markers.h"
+#include "offscreen.h"
 
 #include "forms.h"
 #include "platform.h"
@@ -21,7 +22,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -80,9 +80,7 @@ bool runMagnesium() {
 int main(int argc, char* argv[]) {
     if (argc != 2)
         return fail("usage: make_screenshot OUTPUT.jpg");
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    screenshot::useOffscreenGermanSetting();
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
