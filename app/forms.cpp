@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include "accessibility.h"
+
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -23,6 +25,7 @@ void createForms() {
     Form3 = new TForm3;
     Form4 = new TForm4;
     Form5 = new TForm5;
+    describeForScreenReaders();
 }
 
 void destroyForms() {

@@ -40,6 +40,9 @@ ms::Picture16 glyph(const char* name) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     describe();
+    // The keyboard measures on the plate too: it is the last stop of the tab order.
+    Image2->setKeyboardCursor(true);
+    QWidget::setTabOrder(BitBtn11, Image2);
     connectHandlers();
     FormCreate();
     // The keyboard starts on the visible start button, not on an item of the substance box.

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "classiccolours.h"
+#include "classickeys.h"
 #include "memo.h"
 
 #include <QImage>
@@ -65,6 +66,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, Rect r, const FieldStyle& 
     edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     edit->setCursorPosition(0);
     setColours(edit, QPalette::Base, style.background, QPalette::Text, style.text);
+    hideSelectionWhenUnfocused(edit);
     return edit;
 }
 
@@ -81,6 +83,8 @@ QPlainTextEdit* addMemo(QWidget* parent, const char* name, Rect r, const FieldSt
     memo->document()->setDocumentMargin(1);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
     setColours(memo, QPalette::Base, style.background, QPalette::Text, style.text);
+    hideSelectionWhenUnfocused(memo);
+    giveClassicKeys(memo);
     return memo;
 }
 
@@ -113,6 +117,7 @@ QPushButton* addButton(QWidget* parent, const char* name, Rect r, const QString&
     auto* button = new QPushButton(caption, parent);
     place(button, name, r);
     button->setAutoDefault(false);
+    giveClassicKeys(button);
     if (textColour)
         setColours(button, QPalette::Button, QColor(), QPalette::ButtonText, *textColour);
     if (glyph && !glyph->isNull()) {
@@ -132,6 +137,7 @@ QScrollBar* addScrollBar(QWidget* parent, const char* name, Rect r, int minimum,
     bar->setValue(position);
     bar->setTracking(true);
     bar->setFocusPolicy(Qt::StrongFocus);
+    giveClassicKeys(bar);
     return bar;
 }
 

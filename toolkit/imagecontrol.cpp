@@ -1,7 +1,10 @@
 #include "imagecontrol.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace ms::toolkit {
 
@@ -66,12 +69,102 @@ void ImageControl::flushDirty() {
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
-    if (image_.isNull())
-        return;
     QPainter painter(this);
-    const QRect r = event->rect() & image_.rect();
-    if (!r.isEmpty())
-        painter.drawImage(r, image_, r);
+    if (!image_.isNull() && event->rect().intersects(image_.rect())) {
+        // The whole picture with the same mapping at every paint, clipped to the region that
+        // needs it: a partial repaint shows exactly the screen pixels of a full one. Without
+        // smooth transformation the painter scales by nearest neighbour.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPoint(0, 0), image_);
+    }
+    if (keyboardCursor_ && hasFocus()) {
+        // Two dotted white columns on either side of the cursor column, which stays visible.
+        const QRect r = cursorRect();
+        for (int y = 0; y < height(); y += 2) {
+            painter.fillRect(QRect(r.left(), y, 1, 1), Qt::white);
+            painter.fillRect(QRect(r.right(), y, 1, 1), Qt::white);
+        }
+    }
+}
+
+void ImageControl::setKeyboardCursor(bool on) {
+    keyboardCursor_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    update(cursorRect());
+}
+
+QRect ImageControl::cursorRect() const {
+    return QRect(cursorColumn_ - 1, 0, 3, height());
+}
+
+void ImageControl::moveCursorTo(int column) {
+    column = std::clamp(column, 0, std::max(0, width() - 1));
+    if (column == cursorColumn_)
+        return;
+    update(cursorRect());
+    cursorColumn_ = column;
+    update(cursorRect());
+}
+
+void ImageControl::reportCursor() {
+    emit mouseMoved(Qt::NoButton, Qt::NoModifier, cursorColumn_, height() / 2);
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+    if (!keyboardCursor_ || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int last = std::max(0, width() - 1);
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        target = cursorColumn_ - 1;
+        break;
+    case Qt::Key_Right:
+        target = cursorColumn_ + 1;
+        break;
+    case Qt::Key_PageUp:
+        target = cursorColumn_ - 10;
+        break;
+    case Qt::Key_PageDown:
+        target = cursorColumn_ + 10;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = last;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    moveCursorTo(target);
+    reportCursor();
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!keyboardCursor_)
+        return;
+    update(cursorRect());
+    // Coming back to the window or from a menu changes nothing; arriving by the keyboard
+    // points at the cursor column.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        reportCursor();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (keyboardCursor_)
+        update(cursorRect());
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {
@@ -85,6 +178,8 @@ void ImageControl::mouseMoveEvent(QMouseEvent* event) {
     // it only the left button's drag counts.
     if (event->buttons() != Qt::NoButton && !leftPressedHere_ && !rect().contains(p))
         return;
+    if (keyboardCursor_ && rect().contains(p))
+        moveCursorTo(p.x());
     emit mouseMoved(event->buttons(), event->modifiers(), p.x(), p.y());
 }
 

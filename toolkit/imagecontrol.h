@@ -19,6 +19,12 @@ namespace ms::toolkit {
 ///
 /// Drawing goes through canvas(); the control repaints only the rectangle that changed,
 /// the next time events are processed.
+///
+/// Screen scale: the picture is drawn by nearest neighbour, never smoothed. At a whole-number
+/// scale factor each picture pixel becomes a square of factor × factor screen pixels; at a
+/// fractional factor the screen pixel whose centre lies at control position p shows the
+/// picture pixel that contains p, so picture pixels are one or two screen pixels wide and
+/// every repaint, whole or partial, shows the same screen pixels.
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +43,17 @@ public:
     /// Shows a picture given as the bytes of an image file Qt reads (a built-in photograph).
     void setImageFile(std::span<const std::uint8_t> bytes);
 
+    /// Lets the keyboard point at the control's columns. The control then takes the focus by
+    /// Tab (a click does not take it); while it has the focus a measuring cursor is painted
+    /// over the picture (never into it) around the cursor column. Left and Right move the
+    /// cursor by one column, Page Up and Page Down by ten, Home and End to the first and last
+    /// column; each move, and the focus arriving by the keyboard, is reported as a pointer move
+    /// with no button to the cursor column (row: the middle row). Space, Return and Enter report a
+    /// click. A pointer move over the control brings the cursor to the pointer's column.
+    void setKeyboardCursor(bool on);
+    /// The column of the measuring cursor (0 at the left edge).
+    int cursorColumn() const { return cursorColumn_; }
+
 signals:
     /// A pointer move, in control pixels (may lie outside the control while dragging).
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -48,16 +65,24 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void wrapPicture();
     void flushDirty();
+    void moveCursorTo(int column);
+    void reportCursor();
+    QRect cursorRect() const;
 
     Picture16 picture_;
     Canvas canvas_{picture_};
     QImage image_;
     bool flushScheduled_ = false;
     bool leftPressedHere_ = false;
+    bool keyboardCursor_ = false;
+    int cursorColumn_ = 0;
 };
 
 } // namespace ms::toolkit

@@ -10,6 +10,10 @@ namespace ms::toolkit {
 ///
 /// clicked() is emitted whenever the selection changes, by a user's click on another item
 /// or by setItemIndex() from code; selecting the item already selected emits nothing.
+///
+/// Keyboard: Tab enters the group at its selected item; the four arrow keys move the focus
+/// and the selection to the previous (Up, Left) or next (Down, Right) item, from the last
+/// item round to the first and back. A disabled group still shows its selected item.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -27,10 +31,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutItems();
     void tabToSelection();
+    void selectByArrow(int from, int step);
 
     QButtonGroup buttons_;
 };
