@@ -8,7 +8,9 @@
 //     to the pure integration of the same ions, together with the area the window repainted
 //     per ion.
 //
-//   QT_QPA_PLATFORM=offscreen build-run/bench/bench_ionrun
+// Each ratio is the median of per-round ratios, the two sides measured alternately.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_ionrun
 
 #include "forms.h"
 #include "ionflight.h"
@@ -62,29 +64,49 @@ protected:
 };
 
 void halfCircleFigures() {
-    constexpr int kRepeats = 9;
+    // Pure and drawn alternate within each round, the order swapping from round to round, and
+    // the ratio is the median of the rounds' ratios: a shared machine's drift touches both
+    // sides of each ratio alike.
+    constexpr int kRounds = 21;
     const ms::Picture16 apparatus = *ms::pictures::load("aufbau1");
     std::vector<double> bare;
     std::vector<double> drawn;
+    std::vector<double> ratios;
     std::int64_t steps = 0;
-    for (int i = 0; i < kRepeats; ++i) {
+    for (int i = 0; i < kRounds; ++i) {
         ms::PathState s;
         ms::integrateFilterPath(s, kPass, 204);
         ms::PathState t = s;
-        bare.push_back(secondsOf([&] { steps = ms::integrateCirclePath(s, kPass, 204, 1); }));
         ms::Picture16 picture = apparatus;
         ms::Canvas canvas(picture);
-        drawn.push_back(secondsOf([&] { ms::integrateCirclePath(t, canvas, kPass, 204, 1); }));
+        const auto pure = [&] {
+            steps = ms::integrateCirclePath(s, kPass, 204, 1);
+        };
+        const auto drawing = [&] {
+            ms::integrateCirclePath(t, canvas, kPass, 204, 1);
+        };
+        double b = 0;
+        double d = 0;
+        if (i % 2 == 0) {
+            b = secondsOf(pure);
+            d = secondsOf(drawing);
+        } else {
+            d = secondsOf(drawing);
+            b = secondsOf(pure);
+        }
+        bare.push_back(b);
+        drawn.push_back(d);
+        ratios.push_back(d / b);
     }
     const double b = median(bare);
     const double d = median(drawn);
-    std::printf("Mercury-204 half circle at 1 mT: %lld steps (median of %d)\n",
-                static_cast<long long>(steps), kRepeats);
+    std::printf("Mercury-204 half circle at 1 mT: %lld steps (median of %d alternating rounds)\n",
+                static_cast<long long>(steps), kRounds);
     std::printf("  without drawing  %8.1f ms  %6.2f ns/step\n", b * 1e3,
                 b * 1e9 / static_cast<double>(steps));
     std::printf("  with drawing     %8.1f ms  %6.2f ns/step\n", d * 1e3,
                 d * 1e9 / static_cast<double>(steps));
-    std::printf("  drawing / pure   %8.3f\n\n", d / b);
+    std::printf("  drawing / pure   %8.3f (median of the per-round ratios)\n\n", median(ratios));
 }
 
 /// The pure integration of ions given by their draws, replayed from a copy of the stream.
@@ -124,6 +146,8 @@ struct RunCase {
     const char* name;
     ms::Substance substance;
     int b2Position;
+    /// Rounds of a run and its pure integration; the ratio is the median of theirs.
+    int rounds;
 };
 
 /// One complete run from a fresh picture, timed, and the pure integration of its ions, timed.
@@ -157,7 +181,7 @@ RunTiming timeOneRun(const RunCase& c, const ms::PathState& stateBefore) {
 }
 
 void runFigures(const RunCase& c, PaintMeter& meter) {
-    constexpr int kRepeats = 3;
+    const int kRepeats = c.rounds;
     Form1->RadioGroup1->setItemIndex(Unit1::itemOf(c.substance));
     Form1->ScrollBar1->setValue(c.b2Position);
     ms::toolkit::processAllPendingEvents();
@@ -204,12 +228,14 @@ int main(int argc, char** argv) {
     Form1->Image1->installEventFilter(&meter);
     Form1->Image2->installEventFilter(&meter);
     const RunCase cases[] = {
-        {"Neon at 40 mT", ms::Substance::Neon, 40},
-        {"Mercury at 1 mT", ms::Substance::Mercury, 1},
-        {"Lithium at 400 mT", ms::Substance::Lithium, 400},
+        {"Neon at 40 mT", ms::Substance::Neon, 40, 9},
+        {"Mercury at 1 mT", ms::Substance::Mercury, 1, 3},
+        {"Lithium at 400 mT", ms::Substance::Lithium, 400, 9},
     };
-    std::printf("Complete runs of %d ions through the main window (median of 3):\n",
-                ms::kIonsPerRun);
+    std::printf(
+        "Complete runs of %d ions through the main window (run/pure: median over rounds of a "
+        "run\nand its pure integration; 9 rounds, mercury 3):\n",
+        ms::kIonsPerRun);
     for (const RunCase& c : cases)
         runFigures(c, meter);
     destroyForms();
