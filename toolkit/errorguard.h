@@ -35,14 +35,19 @@ template <typename Handler> void guarded(Handler&& handler) {
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QObject* context,
                                        Handler handler) {
-    return QObject::connect(sender, signal, context, [handler](auto&&... args) {
-        guarded([&] {
-            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
-                handler(std::forward<decltype(args)>(args)...);
-            else
-                handler();
-        });
-    });
+    // A handler without parameters is left to Qt, which drops the signal's arguments. For
+    // the others the requirement makes a call with arguments that do not fit a substitution
+    // failure rather than an error, as Qt tries calls to find how many arguments to pass.
+    if constexpr (std::is_invocable_v<const Handler&>) {
+        return QObject::connect(sender, signal, context, [handler] { guarded(handler); });
+    } else {
+        return QObject::connect(
+            sender, signal, context,
+            [handler](auto&&... args)
+                -> void requires std::is_invocable_v<const Handler&, decltype(args)...> {
+                guarded([&] { handler(std::forward<decltype(args)>(args)...); });
+            });
+    }
 }
 
 } // namespace ms::toolkit
