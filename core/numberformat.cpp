@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace ms {
@@ -133,6 +134,14 @@ std::string nonFiniteText(double value) {
     return value < 0 ? "-INF" : "INF";
 }
 
+/// Whether 0.mantissa × 10^magnitude (mantissa without leading zeros) is 1.79769313486232E308,
+/// the general format's text of the largest real: rounded to fifteen digits it lies beyond the
+/// largest real, yet it must read back as that real.
+bool isLargestRealInGeneralFormat(std::string_view mantissa, std::int64_t magnitude) {
+    const auto last = mantissa.find_last_not_of('0');
+    return magnitude == 309 && mantissa.substr(0, last + 1) == "179769313486232";
+}
+
 [[noreturn]] void rejectText(std::string_view text) {
     throw ConversionError(text);
 }
@@ -242,9 +251,9 @@ double textToReal(std::string_view text, char separator) {
     const auto result =
         std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        if (magnitude > 0)
+        if (magnitude > 0 && !isLargestRealInGeneralFormat(mantissa, magnitude))
             rejectText(text);
-        value = 0;
+        value = magnitude > 0 ? std::numeric_limits<double>::max() : 0;
     } else if (result.ec != std::errc() || result.ptr != canonical.data() + canonical.size()) {
         rejectText(text);
     }

@@ -42,7 +42,8 @@ std::string formatFixed(double value, int decimals, char separator);
 /// digits (one side of the separator may be empty, not both), optionally an exponent
 /// introduced by E or e with an optional sign and at least one digit. The nearest 64-bit
 /// real is returned; a value too small to represent gives 0. Any other text, and a value
-/// beyond the largest 64-bit real, raises ConversionError.
+/// beyond the largest 64-bit real, raises ConversionError; except 1.79769313486232E308, the
+/// general format's text of the largest real (rounded up beyond it), which reads as that real.
 double textToReal(std::string_view text, char separator);
 
 } // namespace ms

@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "0,1000000000000000055511151231257827021181583404541015625", ',', 0.1},
         ReadCase{"ManyDigits", "123456789012345678901234567890", ',', 1.2345678901234568e29},
         ReadCase{"LargestReal", "1,7976931348623157E308", ',', kMax},
+        ReadCase{"LargestRealInGeneralFormat", "1,79769313486232E308", ',', kMax},
+        ReadCase{"NegativeLargestRealInGeneralFormat", "-1,79769313486232E308", ',', -kMax},
+        ReadCase{"LargestRealInGeneralFormatWithZeros", " 179769313486232000e291 ", ',', kMax},
         ReadCase{"SmallestNormalReal", "2,2250738585072014e-308", ',', kMinNormal},
         ReadCase{"SmallestSubnormalReal", "4,9406564584124654E-324", ',', kMinSubnormal},
         ReadCase{"TooSmallIsZero", "1e-400", ',', 0.0},
@@ -228,7 +231,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadTextCase{"ExponentOutOfRange", "1e400", ','},
         BadTextCase{"NegativeBeyondLargestReal", "-1,8e308", ','},
         BadTextCase{"JustBeyondLargestReal", "1,7976931348623159e308", ','},
+        BadTextCase{"BetweenLargestRealAndItsGeneralFormat", "1,797693134862316E308", ','},
+        BadTextCase{"JustBeyondGeneralFormatOfLargestReal", "1,79769313486233E308", ','},
+        BadTextCase{"GeneralFormatOfLargestRealTimesTen", "1,79769313486232E309", ','},
         BadTextCase{"HugeExponent", "1e99999999999999999999", ','}),
+    [](const auto& info) { return info.param.name; });
+
+// What the general format writes reads back as a real that the format writes the same way,
+// also for the largest reals, whose fifteen digits round beyond the largest real.
+struct RoundTripCase {
+    std::string name;
+    double value;
+};
+
+class GeneralFormatRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(GeneralFormatRoundTrip, ReadsBackToTheSameText) {
+    const RoundTripCase& c = GetParam();
+    for (const char separator : {',', '.'}) {
+        const std::string text = ms::formatGeneral(c.value, separator);
+        const double back = ms::textToReal(text, separator);
+        EXPECT_EQ(ms::formatGeneral(back, separator), text);
+        EXPECT_LE(std::fabs(back - c.value), 5e-15 * std::fabs(c.value)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneralFormatRoundTrip,
+    ::testing::Values(RoundTripCase{"LargestReal", kMax},
+                      RoundTripCase{"NegativeLargestReal", -kMax},
+                      RoundTripCase{"BelowLargestReal", std::nextafter(kMax, 0.0)},
+                      RoundTripCase{"FortyStepsBelowLargestReal", kMax - 40 * 0x1p971},
+                      RoundTripCase{"LargestRealWrittenBelowIt", 1.79769313486231e308},
+                      RoundTripCase{"OneE308", 1e308}, RoundTripCase{"Plate", 83.0},
+                      RoundTripCase{"SmallestNormalReal", kMinNormal},
+                      RoundTripCase{"SmallestSubnormalReal", kMinSubnormal}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TextToReal, KeepsTheSignOfAValue) {
