@@ -1,6 +1,7 @@
 // Program entry: the application object, the five windows in their order, the event loop.
 
 #include "forms.h"
+#include "modalclose.h"
 #include "platform.h"
 #include "unit1.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication application(qtArgc, qtArgv);
     ms::toolkit::installClassicLook();
+    ms::toolkit::letBlockedWindowsClose();
 
     createForms();
     Form1->show();

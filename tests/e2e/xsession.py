@@ -22,6 +22,8 @@ FILTER = r"^Info Filter$"
 SOURCE = r"^Info Ionenquelle$"
 SPECTROGRAPH = r"^Info Massenspektrograph$"
 COLLECTION = r"^KALMIROX$"
+# The standard error box carries the program's name as its caption.
+ERROR_BOX = r"^massenspektrograph$"
 
 # The main window's buttons that show the four other windows (client coordinates: left, top,
 # width, height), with the window each shows.
@@ -67,14 +69,22 @@ class Session:
         with os.fdopen(read_end) as f:
             number = f.readline().strip()
         if not number:
+            self.__exit__(None, None, None)
             raise Failure("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=f":{number}")
         self.env.pop("QT_QPA_PLATFORM", None)
-        self.helpers.append(subprocess.Popen(["openbox"], env=self.env,
-                                             stdout=subprocess.DEVNULL,
-                                             stderr=subprocess.DEVNULL))
-        wait_until(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
-                   what="the window manager")
+        wm_log = os.path.join(self.work, "openbox.log")
+        try:
+            with open(wm_log, "w") as log:
+                self.helpers.append(subprocess.Popen(["openbox"], env=self.env, stdout=log,
+                                                     stderr=subprocess.STDOUT))
+            wait_until(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
+                       what="the window manager")
+        except Failure as e:
+            with open(wm_log) as log:
+                detail = log.read().strip()
+            self.__exit__(None, None, None)
+            raise Failure(f"{e} (display :{number}): {detail}") from e
 
     def __enter__(self):
         return self
@@ -144,6 +154,18 @@ class Session:
         ids = done.stdout.split()
         return ids[0] if ids else None
 
+    def shown(self):
+        """The windows on screen, by caption pattern: {pattern: id} for the known captions,
+        from one question to the window manager."""
+        listing = self.run(["wmctrl", "-l"], check=False).stdout.splitlines()
+        titles = [(line.split(None, 3) + [""])[:4] for line in listing]
+        found = {}
+        for pattern in (MAIN, FILTER, SOURCE, SPECTROGRAPH, COLLECTION, ERROR_BOX):
+            for window, _, _, title in titles:
+                if re.match(pattern, title):
+                    found[pattern] = window
+        return found
+
     def window(self, caption, timeout=HANG_TIMEOUT):
         """Waits for a window with this caption to be visible and returns its id."""
         self.check_alive()
@@ -155,12 +177,16 @@ class Session:
         wait_until(lambda: self.visible(caption) is None or self.check_alive(), timeout,
                    f"window {caption} to vanish")
 
+    def geometry(self, window):
+        """The absolute screen position and the size of a window's client area."""
+        info = self.run(["xwininfo", "-id", window]).stdout
+        return tuple(int(re.search(pattern + r":\s+(-?\d+)", info).group(1))
+                     for pattern in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                     "Height"))
+
     def origin(self, window):
         """The absolute screen position of a window's client area."""
-        info = self.run(["xwininfo", "-id", window]).stdout
-        x = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
-        y = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
-        return x, y
+        return self.geometry(window)[:2]
 
     def close(self, caption):
         """Asks the window manager to close the visible window with this caption, as its
@@ -171,9 +197,11 @@ class Session:
             return False
         return self.run(["wmctrl", "-i", "-c", window], check=False).returncode == 0
 
-    def activate(self, window):
-        """Gives a window the keyboard focus and raises it."""
-        self.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    def activate(self, window, sync=True):
+        """Gives a window the keyboard focus and raises it; with sync, waits until it is
+        active (a window blocked by a modal box may never become so)."""
+        self.run(["xdotool", "windowactivate", *(["--sync"] if sync else []), window],
+                 check=False)
 
     def raise_window(self, window):
         """Raises a window above the others without giving it the focus."""
@@ -192,7 +220,7 @@ class Session:
     def drag(self, points, button=1):
         """Presses at the first point, moves through the others and releases at the last."""
         (x, y), rest = points[0], points[1:]
-        args = ["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", str(button)]
+        args = ["xdotool", "mousemove", str(x), str(y), "mousedown", str(button)]
         for px, py in rest:
             args += ["mousemove", str(px), str(py), "sleep", "0.02"]
         args += ["mouseup", str(button)]
