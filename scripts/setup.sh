@@ -29,13 +29,14 @@ run | test | build | package) ;;
     ;;
 esac
 
-# What building and running the program needs.
-run_packages=(qt6-base-dev cmake make g++ libjpeg-dev fonts-liberation)
+# What building and running the program needs (libxcb lets a window blocked by a message box
+# still be closed by the window manager).
+run_packages=(qt6-base-dev cmake make g++ libjpeg-dev fonts-liberation pkg-config libxcb1-dev)
 # What the tests and the CI checks need besides: GoogleTest, locales, a real X server with a
 # window manager and its tools, clang with its sanitizer runtime (the sanitizer tree and the
 # fuzzers), and the validators and Debian tools of scripts/check-package.sh.
 test_packages=(libgtest-dev locales xvfb xauth xdotool openbox wmctrl imagemagick x11-utils
-               clang desktop-file-utils appstream dpkg-dev file)
+               python3 clang desktop-file-utils appstream dpkg-dev file)
 
 die() {
     echo >&2
