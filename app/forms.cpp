@@ -8,6 +8,7 @@
 #include "unit4.h"
 #include "unit5.h"
 
+#include "builtinpictures.h"
 #include "picturelibrary.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@
 #include <QPixmap>
 
 void createForms() {
+    // Every built-in picture is checked before any window exists: one that is missing or
+    // damaged stops the program here, with a message naming it.
+    builtin::requireAll();
     // The program icon is every window's icon.
     const auto bytes = ms::pictures::resource("mainicon.ico");
     QPixmap icon;

@@ -1,8 +1,10 @@
 #include "unit1.h"
 
+#include "builtinpictures.h"
 #include "classiccolours.h"
 #include "errorguard.h"
 #include "picturelibrary.h"
+#include "plategeometry.h"
 #include "randomstream.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -33,7 +35,7 @@ const QStringList kMemoLines = {QStringLiteral("Die Massenzahl des Ions erhält 
                                 QStringLiteral("Linie auf der Photoplatte.")};
 
 ms::Picture16 glyph(const char* name) {
-    return ms::pictures::loadGlyph(name).value_or(ms::Picture16());
+    return builtin::glyph(name);
 }
 
 } // namespace
@@ -61,7 +63,7 @@ void TForm1::describe() {
     // Picture area. Images, labels and the bevel first: windowed controls lie above them.
     Image1 = addImage(this, "Image1", {124, 8, 625, 550});
     Image2 = addImage(this, "Image2", {248, 283, 500, 80});
-    Image2->setPicture(ms::pictures::load("photoplatte").value_or(ms::Picture16()));
+    Image2->setPicture(builtin::picture("photoplatte"));
     Label31 = addLabel(this, "Label31", {240, 400, 64, 13}, clRed, QStringLiteral("E=100 V/m"));
     Label32 = addLabel(this, "Label32", {240, 416, 62, 13}, clLime, QStringLiteral("B=1,25 mT"));
     Image3 = addImage(this, "Image3", {308, 393, 85, 116});
@@ -90,7 +92,7 @@ void TForm1::describe() {
                                  QStringLiteral("Quecksilber (Hg)")},
                                 0);
     const ms::Picture16 start = glyph("start");
-    const Rect startPlace{8, 296, 129, 33};
+    const Placement startPlace{8, 296, 129, 33};
     BitBtn2 = addButton(this, "BitBtn2", startPlace, QStringLiteral("start (Li)"), {}, &start);
     BitBtn3 = addButton(this, "BitBtn3", startPlace, QStringLiteral("start (B)"), {}, &start);
     BitBtn4 = addButton(this, "BitBtn4", startPlace, QStringLiteral("start (Ne)"), {}, &start);
@@ -109,7 +111,7 @@ void TForm1::describe() {
     BitBtn11 = addButton(this, "BitBtn11", {8, 520, 129, 25}, QStringLiteral("KALMIROX"), clBlue);
 
     // Evaluation boxes: one per substance, on one another; one count field per plate line.
-    struct LineSpec {
+    struct CountLine {
         QLabel** label;
         const char* labelName;
         QLineEdit** field;
@@ -117,7 +119,7 @@ void TForm1::describe() {
         int labelLeft;
         int top;
     };
-    struct BoxSpec {
+    struct EvaluationBox {
         QGroupBox** box;
         const char* name;
         const char* caption;
@@ -131,9 +133,9 @@ void TForm1::describe() {
         QPlainTextEdit** memo;
         const char* memoName;
         int memoLeft;
-        std::initializer_list<LineSpec> lines;
+        std::initializer_list<CountLine> lines;
     };
-    const BoxSpec boxes[] = {
+    const EvaluationBox boxes[] = {
         {&GroupBox1,
          "GroupBox1",
          "Auswertung : Litium (Li)",
@@ -217,24 +219,25 @@ void TForm1::describe() {
           {&Label28, "Label28", &Edit33, "Edit33", 112, 128},
           {&Label29, "Label29", &Edit34, "Edit34", 248, 128}}},
     };
-    for (const BoxSpec& spec : boxes) {
-        QGroupBox* box = addGroupBox(this, spec.name, {396, 388, 349, spec.height},
-                                     QString::fromUtf8(spec.caption));
-        *spec.box = box;
-        *spec.countLabel = addLabel(box, spec.countLabelName, {8, 16, 87, 13}, clWindowText,
-                                    QStringLiteral("Anzahl Punkte:"));
+    for (const EvaluationBox& evaluation : boxes) {
+        QGroupBox* box = addGroupBox(this, evaluation.name, {396, 388, 349, evaluation.height},
+                                     QString::fromUtf8(evaluation.caption));
+        *evaluation.box = box;
+        *evaluation.countLabel = addLabel(box, evaluation.countLabelName, {8, 16, 87, 13},
+                                          clWindowText, QStringLiteral("Anzahl Punkte:"));
         int line = 1;
-        for (const LineSpec& l : spec.lines) {
+        for (const CountLine& l : evaluation.lines) {
             *l.label = addLabel(box, l.labelName, {l.labelLeft, l.top + 4, 39, 13}, clWindowText,
                                 QStringLiteral("%1.Linie").arg(line++));
             *l.field = addEdit(box, l.fieldName, {l.labelLeft + 48, l.top, 41, 21},
                                {true, clGray, clLime}, QStringLiteral("0"));
         }
-        *spec.mass = addEdit(box, spec.massName, {184, 88, 57, 21}, {true, clGray, clYellow});
-        *spec.unit = addLabel(box, spec.unitName, {248, 92, 62, 13}, clWindowText,
-                              QStringLiteral("Nukleonen"));
-        *spec.memo = addMemo(box, spec.memoName, {spec.memoLeft, 24, 220, 50},
-                             {false, clGray, clWindowText}, kMemoLines);
+        *evaluation.mass =
+            addEdit(box, evaluation.massName, {184, 88, 57, 21}, {true, clGray, clYellow});
+        *evaluation.unit = addLabel(box, evaluation.unitName, {248, 92, 62, 13}, clWindowText,
+                                    QStringLiteral("Nukleonen"));
+        *evaluation.memo = addMemo(box, evaluation.memoName, {evaluation.memoLeft, 24, 220, 50},
+                                   {false, clGray, clWindowText}, kMemoLines);
     }
 
     // Siblings stack in creation order: the images, labels and the bevel, created first,
@@ -272,10 +275,10 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     // Qt widgets always paint through a back buffer: double buffering needs no switch.
-    Image1->setPicture(*ms::pictures::load("aufbau1"));
+    Image1->setPicture(builtin::picture("aufbau1"));
     Edit5->setText(QString::number(ScrollBar1->value()));
     // The plate's left edge lies 50 px right of the filter exit at picture column 75.
-    Image2->move(Image1->x() + 75 + 50, Image2->y());
+    Image2->move(Image1->x() + ms::plate::kLeftColumn, Image2->y());
     ms::randomStream().seedFromClock();
     Unit1::StopRequested = false;
     BitBtn4->setVisible(true);

@@ -78,12 +78,12 @@ void runIons(TForm1& form, ms::Substance substance) {
 } // namespace
 
 void TForm1::filter(double speed, double massNumber) {
-    ms::integrateFilterPath(Unit1::PathState, Image1->canvas(), speed, massNumber);
+    ms::spectrograph::integrateFilterPath(Unit1::PathState, Image1->canvas(), speed, massNumber);
 }
 
 void TForm1::kreis(double speed, double massNumber) {
-    ms::integrateCirclePath(Unit1::PathState, Image1->canvas(), speed, massNumber,
-                            ScrollBar1->value());
+    ms::spectrograph::integrateCirclePath(Unit1::PathState, Image1->canvas(), speed, massNumber,
+                                          ScrollBar1->value());
 }
 
 void TForm1::BitBtn1Click() {

@@ -3,15 +3,15 @@
 #include "unit1.h"
 #include "unit1_substances.h"
 
-#include "picturelibrary.h"
+#include "builtinpictures.h"
 
 void TForm1::RadioGroup1Click() {
     const int item = RadioGroup1->itemIndex();
     if (item < 0 || item >= static_cast<int>(Unit1::kSubstances.size()))
         return;
     const Unit1::SubstanceControls& chosen = Unit1::kSubstances[static_cast<std::size_t>(item)];
-    Image1->setPicture(*ms::pictures::load("aufbau1"));
-    Image2->setPicture(*ms::pictures::load("photoplatte"));
+    Image1->setPicture(builtin::picture("aufbau1"));
+    Image2->setPicture(builtin::picture("photoplatte"));
     Edit1->setText(QStringLiteral("0"));
     ScrollBar1->setValue(chosen.b2Position);
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
@@ -24,7 +24,7 @@ void TForm1::RadioGroup1Click() {
 }
 
 void TForm1::BitBtn8Click() {
-    Image1->setPicture(*ms::pictures::load("aufbau1"));
-    Image2->setPicture(*ms::pictures::load("photoplatte"));
+    Image1->setPicture(builtin::picture("aufbau1"));
+    Image2->setPicture(builtin::picture("photoplatte"));
     Edit1->setText(QStringLiteral("0"));
 }

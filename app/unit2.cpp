@@ -1,8 +1,12 @@
 #include "unit2.h"
 
+#include "builtinpictures.h"
 #include "classiccolours.h"
 #include "errorguard.h"
-#include "picturelibrary.h"
+#include "filterwindowbars.h"
+#include "filterwindowpath.h"
+#include "filterwindowpicture.h"
+#include "filterwindowtexts.h"
 #include "platform.h"
 
 #include <string>
@@ -12,7 +16,7 @@
 using namespace ms::toolkit;
 
 namespace Unit2 {
-ms::FilterState FilterState;
+ms::filterwindow::FilterState FilterState;
 } // namespace Unit2
 
 TForm2* Form2 = nullptr;
@@ -39,8 +43,8 @@ void writeField(QLineEdit* field, const std::string& text) {
     field->setCursorPosition(0);
 }
 
-QScrollBar* addFilterBar(QWidget* parent, const char* name, Rect r,
-                         const ms::FilterBarRange& range) {
+QScrollBar* addFilterBar(QWidget* parent, const char* name, Placement r,
+                         const ms::filterwindow::FilterBarRange& range) {
     return addScrollBar(parent, name, r, range.minimum, range.maximum, range.start);
 }
 
@@ -68,10 +72,13 @@ void TForm2::describe() {
 
     Memo1 = addMemo(this, "Memo1", {16, 16, 369, 145}, {false, clGray, clWindowText}, kMemoLines);
 
-    ScrollBar4 = addFilterBar(this, "ScrollBar4", {240, 224, 121, 17}, ms::kFieldStrengthBar);
-    ScrollBar3 = addFilterBar(this, "ScrollBar3", {240, 264, 121, 17}, ms::kFluxDensityBar);
-    ScrollBar1 = addFilterBar(this, "ScrollBar1", {240, 368, 113, 17}, ms::kSpeedBar);
-    ScrollBar2 = addFilterBar(this, "ScrollBar2", {240, 432, 121, 17}, ms::kMassNumberBar);
+    ScrollBar4 =
+        addFilterBar(this, "ScrollBar4", {240, 224, 121, 17}, ms::filterwindow::kFieldStrengthBar);
+    ScrollBar3 =
+        addFilterBar(this, "ScrollBar3", {240, 264, 121, 17}, ms::filterwindow::kFluxDensityBar);
+    ScrollBar1 = addFilterBar(this, "ScrollBar1", {240, 368, 113, 17}, ms::filterwindow::kSpeedBar);
+    ScrollBar2 =
+        addFilterBar(this, "ScrollBar2", {240, 432, 121, 17}, ms::filterwindow::kMassNumberBar);
 
     // The value fields lie on the picture, in the gaps its lettering leaves for them: E between
     // "E=" and "V/m", B between "B=" and "mT", v between "v=" and "·10³m/s", and the mass
@@ -102,52 +109,53 @@ void TForm2::connectHandlers() {
 void TForm2::FormCreate() {
     // Qt widgets always paint through a back buffer: double buffering needs no switch.
     // The start positions have both fields on.
-    Image1->setPicture(ms::pictures::load("filter").value());
-    writeField(Edit1, ms::speedText(ScrollBar1->value()));
-    writeField(Edit2, ms::massNumberText(ScrollBar2->value()));
-    writeField(Edit3, ms::fluxDensityText(ScrollBar3->value(), decimalSeparator()));
-    writeField(Edit4, ms::fieldStrengthText(ScrollBar4->value()));
+    Image1->setPicture(builtin::picture("filter"));
+    writeField(Edit1, ms::filterwindow::speedText(ScrollBar1->value()));
+    writeField(Edit2, ms::filterwindow::massNumberText(ScrollBar2->value()));
+    writeField(Edit3, ms::filterwindow::fluxDensityText(ScrollBar3->value(), decimalSeparator()));
+    writeField(Edit4, ms::filterwindow::fieldStrengthText(ScrollBar4->value()));
     drawCurrentPath();
 }
 
 void TForm2::ScrollBar1Change() {
     reloadPicture();
-    writeField(Edit1, ms::speedText(ScrollBar1->value()));
+    writeField(Edit1, ms::filterwindow::speedText(ScrollBar1->value()));
     drawCurrentPath();
 }
 
 void TForm2::ScrollBar2Change() {
     reloadPicture();
-    writeField(Edit2, ms::massNumberText(ScrollBar2->value()));
+    writeField(Edit2, ms::filterwindow::massNumberText(ScrollBar2->value()));
     drawCurrentPath();
 }
 
 void TForm2::ScrollBar3Change() {
     reloadPicture();
-    writeField(Edit3, ms::fluxDensityText(ScrollBar3->value(), decimalSeparator()));
+    writeField(Edit3, ms::filterwindow::fluxDensityText(ScrollBar3->value(), decimalSeparator()));
     drawCurrentPath();
 }
 
 void TForm2::ScrollBar4Change() {
     reloadPicture();
-    writeField(Edit4, ms::fieldStrengthText(ScrollBar4->value()));
+    writeField(Edit4, ms::filterwindow::fieldStrengthText(ScrollBar4->value()));
     drawCurrentPath();
 }
 
 void TForm2::filter(double speed, double massNumber, double fieldB, double fieldE) {
-    ms::integrateFilterPath(Unit2::FilterState, speed, massNumber, fieldB, fieldE,
-                            Image1->canvas());
+    ms::filterwindow::integratePath(Unit2::FilterState, speed, massNumber, fieldB, fieldE,
+                                    Image1->canvas());
 }
 
 void TForm2::reloadPicture() {
     // Every change loads afresh, also the same kind of picture: it erases the previous path.
-    const std::string_view name = ms::filterPictureName(ScrollBar3->value(), ScrollBar4->value());
-    Image1->setPicture(ms::pictures::load(name).value());
+    const std::string_view name =
+        ms::filterwindow::filterPictureName(ScrollBar3->value(), ScrollBar4->value());
+    Image1->setPicture(builtin::picture(name));
 }
 
 void TForm2::drawCurrentPath() {
-    ms::FilterState& s = Unit2::FilterState;
-    ms::setFilterQuantities(
+    ms::filterwindow::FilterState& s = Unit2::FilterState;
+    ms::filterwindow::setFilterQuantities(
         s, {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()});
     filter(s.IonSpeed, static_cast<double>(s.MassNumber), s.FieldB, s.FieldE);
 }

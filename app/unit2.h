@@ -1,14 +1,14 @@
 #pragma once
 
 #include "controls.h"
-#include "filterpath.h"
+#include "filterwindowstate.h"
 
 #include <QWidget>
 
 /// The filter window's module.
 namespace Unit2 {
 /// State of the window's own path integrator; no other window reads or writes it.
-extern ms::FilterState FilterState;
+extern ms::filterwindow::FilterState FilterState;
 } // namespace Unit2
 
 /// The window "Info Filter": the velocity filter on its own. Four scroll bars set the speed

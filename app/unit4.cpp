@@ -68,7 +68,8 @@ const QStringList kPhotoCaption = {
     QStringLiteral("1919 Cavendish Laboratory, Cambridge UK"),
 };
 
-QPlainTextEdit* addTextBlock(QWidget* window, const char* name, Rect r, const QStringList& lines) {
+QPlainTextEdit* addTextBlock(QWidget* window, const char* name, Placement r,
+                             const QStringList& lines) {
     QPlainTextEdit* memo = addMemo(window, name, r, {false, clMoneyGreen, clWindowText}, lines);
     memo->setFont(classicFont(QStringLiteral("MS Sans Serif"), 11, true));
     return memo;

@@ -3,9 +3,10 @@
 // repaints the changed rectangle. Measured headless, against the pure integration of the
 // same path in the same run, and against one frame at 60 Hz.
 
-#include "filterpath.h"
-#include "picturelibrary.h"
-#include "platform.h"
+#include "builtinpictures.h"
+#include "classicapplication.h"
+#include "filterwindowbars.h"
+#include "filterwindowpath.h"
 #include "unit2.h"
 
 #include <QAbstractSlider>
@@ -25,14 +26,16 @@ double microseconds(Clock::duration d) {
 }
 
 /// Pure integration of the path at the positions onto a picture that is never reloaded.
-double integrationMicroseconds(const ms::FilterPositions& p, int repetitions, int& steps) {
-    ms::Picture16 picture = ms::pictures::load("filter").value();
+double integrationMicroseconds(const ms::filterwindow::FilterPositions& p, int repetitions,
+                               int& steps) {
+    ms::Picture16 picture = builtin::picture("filter");
     ms::Canvas canvas(picture);
-    ms::FilterState s;
-    ms::setFilterQuantities(s, p);
+    ms::filterwindow::FilterState s;
+    ms::filterwindow::setFilterQuantities(s, p);
     const auto start = Clock::now();
     for (int i = 0; i < repetitions; ++i)
-        steps = ms::integrateFilterPath(s, s.IonSpeed, s.MassNumber, s.FieldB, s.FieldE, canvas);
+        steps = ms::filterwindow::integratePath(s, s.IonSpeed, s.MassNumber, s.FieldB, s.FieldE,
+                                                canvas);
     return microseconds(Clock::now() - start) / repetitions;
 }
 
@@ -40,11 +43,7 @@ double integrationMicroseconds(const ms::FilterPositions& p, int repetitions, in
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    (void)argc;
-    QApplication application(qtArgc, qtArgv);
-    ms::toolkit::installClassicLook();
+    const ms::toolkit::ClassicApplication application(argc > 0 ? argv[0] : nullptr);
 
     TForm2 window;
     window.show();

@@ -12,11 +12,12 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_ionrun
 
+#include "builtinpictures.h"
+#include "classicapplication.h"
 #include "forms.h"
 #include "ionflight.h"
 #include "ionrun.h"
 #include "pathintegrator.h"
-#include "picturelibrary.h"
 #include "platform.h"
 #include "randomstream.h"
 #include "unit1.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr double kPass = ms::path::kPassSpeed;
+constexpr double kPass = ms::spectrograph::kPassSpeed;
 
 template <typename F> double secondsOf(F&& f) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -68,22 +69,22 @@ void halfCircleFigures() {
     // the ratio is the median of the rounds' ratios: a shared machine's drift touches both
     // sides of each ratio alike.
     constexpr int kRounds = 21;
-    const ms::Picture16 apparatus = *ms::pictures::load("aufbau1");
+    const ms::Picture16 apparatus = builtin::picture("aufbau1");
     std::vector<double> bare;
     std::vector<double> drawn;
     std::vector<double> ratios;
     std::int64_t steps = 0;
     for (int i = 0; i < kRounds; ++i) {
         ms::PathState s;
-        ms::integrateFilterPath(s, kPass, 204);
+        ms::spectrograph::integrateFilterPath(s, kPass, 204);
         ms::PathState t = s;
         ms::Picture16 picture = apparatus;
         ms::Canvas canvas(picture);
         const auto pure = [&] {
-            steps = ms::integrateCirclePath(s, kPass, 204, 1);
+            steps = ms::spectrograph::integrateCirclePath(s, kPass, 204, 1);
         };
         const auto drawing = [&] {
-            ms::integrateCirclePath(t, canvas, kPass, 204, 1);
+            ms::spectrograph::integrateCirclePath(t, canvas, kPass, 204, 1);
         };
         double b = 0;
         double d = 0;
@@ -134,11 +135,11 @@ double countedIntegration(ms::PathState state, ms::Substance substance, int b2Po
         for (std::size_t line = 0; line < counts.size(); ++line)
             for (int i = 0; i < counts[line]; ++i) {
                 ++counted;
-                ms::integrateFilterPath(state, kPass, massNumbers[line]);
-                ms::integrateCirclePath(state, kPass, massNumbers[line], b2Position);
+                ms::spectrograph::integrateFilterPath(state, kPass, massNumbers[line]);
+                ms::spectrograph::integrateCirclePath(state, kPass, massNumbers[line], b2Position);
             }
         for (int i = counted; i < ms::kIonsPerRun; ++i)
-            ms::integrateFilterPath(state, 125000, massNumbers[0]);
+            ms::spectrograph::integrateFilterPath(state, 125000, massNumbers[0]);
     });
 }
 
@@ -214,10 +215,7 @@ void runFigures(const RunCase& c, PaintMeter& meter) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = argc > 0 ? 1 : 0;
-    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    QApplication application(qtArgc, qtArgv);
-    ms::toolkit::installClassicLook();
+    const ms::toolkit::ClassicApplication application(argc > 0 ? argv[0] : nullptr);
 
     halfCircleFigures();
 

@@ -6,15 +6,17 @@
 namespace ms {
 
 void IntegratedIonPaths::filter(double speed, double massNumber) {
-    filterSteps_ = apparatus_ ? integrateFilterPath(state_, *apparatus_, speed, massNumber)
-                              : integrateFilterPath(state_, speed, massNumber);
+    filterSteps_ = apparatus_
+                       ? spectrograph::integrateFilterPath(state_, *apparatus_, speed, massNumber)
+                       : spectrograph::integrateFilterPath(state_, speed, massNumber);
     circleSteps_ = 0;
 }
 
 int IntegratedIonPaths::kreis(double speed, double massNumber) {
-    circleSteps_ = apparatus_
-                       ? integrateCirclePath(state_, *apparatus_, speed, massNumber, b2Position_)
-                       : integrateCirclePath(state_, speed, massNumber, b2Position_);
+    circleSteps_ =
+        apparatus_
+            ? spectrograph::integrateCirclePath(state_, *apparatus_, speed, massNumber, b2Position_)
+            : spectrograph::integrateCirclePath(state_, speed, massNumber, b2Position_);
     return state_.PixelX;
 }
 
@@ -28,7 +30,7 @@ IonOutcome flyIon(IonRunTally& tally, IonPaths& paths, Canvas* plate, const Draw
         return outcome;
     outcome.passedFilter = true;
     outcome.line = tally.count(ion.massNumber);
-    outcome.landingOffset = paths.kreis(path::kPassSpeed, ion.massNumber);
+    outcome.landingOffset = paths.kreis(spectrograph::kPassSpeed, ion.massNumber);
     outcome.mark = drawPlateMark(outcome.landingOffset, draw);
     outcome.markedOnPlate = outcome.mark.x >= 0 && outcome.mark.x < plate::kWidth &&
                             outcome.mark.y >= 0 && outcome.mark.y < plate::kHeight;

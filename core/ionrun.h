@@ -77,8 +77,6 @@ class IonRunTally {
 public:
     explicit IonRunTally(Substance substance);
 
-    Substance substance() const { return substance_; }
-
     /// Draws the next ion: its mass number, then its speed.
     IonDraw drawIon(const DrawFunction& draw);
 

@@ -41,36 +41,6 @@ void onMessage(j_common_ptr cinfo, int level) {
     }
 }
 
-/// The code of the first start-of-frame marker, found by walking the marker segments from
-/// the start of the picture; 0 when there is none before the scan data or the data ends.
-int findFrameMarker(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
-        return 0;
-    std::size_t at = 2;
-    while (at + 1 < bytes.size()) {
-        if (bytes[at] != 0xFF)
-            return 0;
-        const int code = bytes[at + 1];
-        if (code == 0xFF) { // fill byte before a marker
-            ++at;
-            continue;
-        }
-        const bool isFrame =
-            code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-        if (isFrame)
-            return code;
-        if (code == 0xDA || code == 0xD9) // start of scan or end of picture: no frame
-            return 0;
-        if (at + 3 >= bytes.size())
-            return 0;
-        const std::size_t length = (std::size_t{bytes[at + 2]} << 8) | bytes[at + 3];
-        if (length < 2)
-            return 0;
-        at += 2 + length;
-    }
-    return 0;
-}
-
 /// Everything that libjpeg touches. It lives in decodeJpeg's frame and is reached here only
 /// through a pointer, so nothing that the jump back skips needs destroying and nothing
 /// changed after setjmp is read from a register afterwards.
@@ -94,16 +64,6 @@ bool decodeInto(Decoding* d, const std::uint8_t* data, std::size_t size) {
     JpegHeader& h = d->header;
     h.width = static_cast<int>(d->cinfo.image_width);
     h.height = static_cast<int>(d->cinfo.image_height);
-    h.components = d->cinfo.num_components;
-    h.bitsPerSample = d->cinfo.data_precision;
-    h.progressive = d->cinfo.progressive_mode != 0;
-    h.jfif = d->cinfo.saw_JFIF_marker != 0;
-    h.densityUnit = d->cinfo.density_unit;
-    h.densityX = d->cinfo.X_density;
-    h.densityY = d->cinfo.Y_density;
-    for (int i = 0; i < d->cinfo.num_components; ++i)
-        h.sampling.push_back(
-            {d->cinfo.comp_info[i].h_samp_factor, d->cinfo.comp_info[i].v_samp_factor});
     if (std::int64_t{h.width} * h.height > kMaxJpegPixels) {
         d->tooLarge = true;
         return false;
@@ -142,8 +102,6 @@ JpegDecodeResult decodeJpeg(std::span<const std::uint8_t> bytes) {
                                   : std::string(d.errors.message);
         return result;
     }
-    d.header.frameMarker = findFrameMarker(bytes);
-    d.header.baseline = d.header.frameMarker == 0xC0 && d.header.bitsPerSample == 8;
     result.picture = JpegPicture{std::move(d.header), std::move(rgb)};
     return result;
 }

@@ -8,34 +8,10 @@
 
 namespace ms {
 
-/// Sampling factors of one component of a JPEG frame: how many of its samples lie in a
-/// minimum coded unit, horizontally and vertically (1 × 1 for every component means no
-/// chroma subsampling).
-struct JpegSampling {
-    int horizontal = 0;
-    int vertical = 0;
-};
-
-/// What the header of a JPEG picture says about it.
+/// The size of a JPEG picture, as its frame header gives it.
 struct JpegHeader {
     int width = 0;  ///< Pixels.
     int height = 0; ///< Pixels.
-    int components = 0;
-    int bitsPerSample = 0;
-    /// The start-of-frame marker's code: 0xC0 baseline, 0xC1 extended sequential,
-    /// 0xC2 progressive (Huffman coding); 0 if none was found.
-    int frameMarker = 0;
-    bool progressive = false;
-    /// True for a baseline frame: sequential, Huffman-coded, 8 bits per sample.
-    bool baseline = false;
-    /// True when the picture carries a JFIF header; the density below is its.
-    bool jfif = false;
-    /// Unit of the density: 0 none (aspect ratio only), 1 dots per inch, 2 dots per cm.
-    int densityUnit = 0;
-    int densityX = 0;
-    int densityY = 0;
-    /// Per component, in the order of the frame header.
-    std::vector<JpegSampling> sampling;
 };
 
 /// A decoded picture: rows from top to bottom, three bytes (red, green, blue) per pixel,

@@ -1,8 +1,10 @@
 #include "pathintegrator.h"
 
+#include "physics.h"
+
 #include <cmath>
 
-namespace ms {
+namespace ms::spectrograph {
 
 namespace {
 
@@ -11,14 +13,10 @@ using Real = long double;
 
 /// Step length along the path. Metres.
 constexpr Real kStepLength = 2.5e-4L;
-/// Atomic mass unit. Kilograms.
-constexpr Real kAtomicMass = 1.66e-27L;
-/// Charge of a singly charged ion. Coulombs.
-constexpr Real kCharge = 1.602e-19L;
-/// One millitesla, the unit of the B2 scroll bar. Tesla.
-constexpr Real kMillitesla = 0.001L;
-/// Drawing scale. Pixels per metre.
-constexpr Real kPixelsPerMetre = 400.0L;
+constexpr Real kAtomicMass = physics::kAtomicMassUnit<Real>;
+constexpr Real kCharge = physics::kIonCharge<Real>;
+constexpr Real kMillitesla = physics::kTeslaPerMillitesla<Real>;
+constexpr Real kPixelsPerMetre = physics::kPixelsPerMetre<Real>;
 /// Offsets are kept within ±2^30 pixels, so that adding the origin cannot overflow. Only a
 /// path gone astray (an overflowing step of an absurd ion) ever reaches this.
 constexpr Real kPixelLimit = 1073741824.0L;
@@ -83,15 +81,15 @@ std::int64_t integrate(PathState& state, Pen&& pen, double speed, double massNum
     s.PosY = 0;
     s.VelX = 0;
     if constexpr (region == Region::Filter)
-        s.FieldE = path::kFilterFieldE;
+        s.FieldE = kFilterFieldE;
     s.FieldB = fieldB;
     s.TimeStep = store(kStepLength / speed);
-    const int originY = region == Region::Filter ? path::kFilterOriginY : path::kCircleOriginY;
+    const int originY = region == Region::Filter ? kFilterOriginY : kCircleOriginY;
     if constexpr (region == Region::Filter) {
-        pen.begin(path::kOriginX, path::kSourceY);
-        pen.lineTo(path::kOriginX, path::kFilterOriginY);
+        pen.begin(kOriginX, kSourceY);
+        pen.lineTo(kOriginX, kFilterOriginY);
     } else {
-        pen.begin(path::kOriginX, path::kCircleOriginY);
+        pen.begin(kOriginX, kCircleOriginY);
     }
     s.IonMass = store(massNumber * kAtomicMass);
     s.Charge = store(kCharge);
@@ -115,10 +113,10 @@ std::int64_t integrate(PathState& state, Pen&& pen, double speed, double massNum
         s.PosY = store(Real{s.PosY} + Real{velY} * s.TimeStep);
         s.PixelX = toPixel(s.PosX);
         s.PixelY = toPixel(s.PosY);
-        pen.lineTo(path::kOriginX + s.PixelX, originY - s.PixelY);
+        pen.lineTo(kOriginX + s.PixelX, originY - s.PixelY);
         if constexpr (region == Region::Filter) {
-            if (s.PixelY > path::kFilterTopLimit || s.PixelX > path::kFilterSideLimit ||
-                s.PixelX < -path::kFilterSideLimit)
+            if (s.PixelY > kFilterTopLimit || s.PixelX > kFilterSideLimit ||
+                s.PixelX < -kFilterSideLimit)
                 break;
         } else {
             if (s.PixelY < 0)
@@ -129,6 +127,11 @@ std::int64_t integrate(PathState& state, Pen&& pen, double speed, double massNum
     return steps;
 }
 
+/// B2 as the half circle uses it: position × 0.001 formed in extended precision and stored.
+/// The plate measurement forms the same product in double (plate::fieldFromPosition); the two
+/// roundings differ by one unit in the last place at 51 of the 400 positions (9, 13, 18, …).
+/// Neither value reaches the other's computation: the paths use this one, the measurement its
+/// own. Tests pin the difference.
 double circleField(int b2Position) {
     return store(b2Position * kMillitesla);
 }
@@ -139,14 +142,13 @@ std::int64_t integrateFilterPath(PathState& state, Canvas& canvas, double speed,
                                  double massNumber) {
     if (!isIon(speed, massNumber))
         return 0;
-    return integrate<Region::Filter>(state, CanvasPen{canvas}, speed, massNumber,
-                                     path::kFilterFieldB);
+    return integrate<Region::Filter>(state, CanvasPen{canvas}, speed, massNumber, kFilterFieldB);
 }
 
 std::int64_t integrateFilterPath(PathState& state, double speed, double massNumber) {
     if (!isIon(speed, massNumber))
         return 0;
-    return integrate<Region::Filter>(state, NoPen{}, speed, massNumber, path::kFilterFieldB);
+    return integrate<Region::Filter>(state, NoPen{}, speed, massNumber, kFilterFieldB);
 }
 
 std::int64_t integrateCirclePath(PathState& state, Canvas& canvas, double speed, double massNumber,
@@ -164,4 +166,4 @@ std::int64_t integrateCirclePath(PathState& state, double speed, double massNumb
     return integrate<Region::Circle>(state, NoPen{}, speed, massNumber, circleField(b2Position));
 }
 
-} // namespace ms
+} // namespace ms::spectrograph

@@ -2,36 +2,14 @@
 
 #include "pathstate.h"
 #include "picture16.h"
+#include "spectrographgeometry.h"
 
 #include <cstdint>
 
-namespace ms {
+namespace ms::spectrograph {
 
-/// Geometry and constants of the main window's two ion paths.
-///
-/// The physics runs x to the right and y upward from a path's origin; the apparatus picture
-/// runs y downward. A point with offsets (PixelX, PixelY) is drawn at picture coordinates
-/// (kOriginX + PixelX, originY − PixelY), at 400 pixels per metre (1 pixel = 2.5 mm).
-namespace path {
-/// Column of the filter axis and of the filter exit in the apparatus picture. Pixels.
-inline constexpr int kOriginX = 75;
-/// Row of the filter entrance, the origin of the filter path. Pixels.
-inline constexpr int kFilterOriginY = 475;
-/// Row of the ion source: the stub from the source to the filter entrance starts here. Pixels.
-inline constexpr int kSourceY = 490;
-/// Row of the filter exit, 200 pixels (0.5 m) above the entrance: origin of the half circle.
-inline constexpr int kCircleOriginY = 275;
-/// The filter path stops once |PixelX| exceeds this: the ion has hit a capacitor plate.
-inline constexpr int kFilterSideLimit = 25;
-/// The filter path stops once PixelY exceeds this: the ion has left the filter at the top.
-inline constexpr int kFilterTopLimit = 200;
-/// Electric field of the velocity filter. Volts per metre.
-inline constexpr double kFilterFieldE = 100;
-/// Magnetic field of the velocity filter. Tesla.
-inline constexpr double kFilterFieldB = 0.00125;
-/// The speed at which electric and magnetic force balance in the filter, E / B. m/s.
-inline constexpr double kPassSpeed = 80000;
-} // namespace path
+// The main window's two ion paths: `filter` through the velocity filter and `kreis`, the half
+// circle in the deflection field B2. The filter window has an integrator of its own.
 
 /// Integrates one ion's path through the velocity filter and draws it in blue.
 ///
@@ -71,4 +49,4 @@ std::int64_t integrateCirclePath(PathState& state, Canvas& canvas, double speed,
 /// The same half circle with the same arithmetic, drawing nothing.
 std::int64_t integrateCirclePath(PathState& state, double speed, double massNumber, int b2Position);
 
-} // namespace ms
+} // namespace ms::spectrograph

@@ -24,24 +24,6 @@ void Picture16::fillRect(int x0, int y0, int x1, int y1, Colour c) {
             bits_[index(x, y)] = static_cast<std::uint8_t>(c);
 }
 
-void PixelRect::unite(int x, int y) {
-    if (isEmpty()) {
-        *this = {x, y, x, y};
-        return;
-    }
-    x0 = std::min(x0, x);
-    y0 = std::min(y0, y);
-    x1 = std::max(x1, x);
-    y1 = std::max(y1, y);
-}
-
-void PixelRect::unite(const PixelRect& r) {
-    if (r.isEmpty())
-        return;
-    unite(r.x0, r.y0);
-    unite(r.x1, r.y1);
-}
-
 PixelRect Canvas::takeDirty() {
     PixelRect r = dirty_;
     dirty_ = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "palette.h"
+#include "pixelrect.h"
 
 #include <cstdint>
 #include <vector>
@@ -55,18 +56,6 @@ private:
     std::vector<std::uint8_t> bits_;
 };
 
-/// A rectangle in pixel coordinates, both ends included; empty when x1 < x0.
-struct PixelRect {
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = -1;
-    int y1 = -1;
-
-    bool isEmpty() const { return x1 < x0 || y1 < y0; }
-    void unite(int x, int y);
-    void unite(const PixelRect& r);
-};
-
 /// Draws onto a Picture16 with a pen, as a classic canvas does: pen colour, pen width,
 /// move-to, line-to and single pixels, all clipped to the picture.
 ///
@@ -79,7 +68,6 @@ public:
     explicit Canvas(Picture16& picture) : picture_(&picture) {}
 
     void setPenColour(Colour c) { penColour_ = c; }
-    Colour penColour() const { return penColour_; }
     /// Pen width in pixels (at least 1); a wider pen draws a square of that side per point.
     void setPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
     int penWidth() const { return penWidth_; }

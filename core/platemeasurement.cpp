@@ -3,7 +3,7 @@
 namespace ms::plate {
 
 double fieldFromPosition(int millitesla) {
-    return millitesla * 0.001;
+    return millitesla * physics::kTeslaPerMillitesla<double>;
 }
 
 double distanceFromExit(int column) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kFrameBorder = 4;
 constexpr int kTitleBar = 19;
 
-void place(QWidget* w, const char* name, Rect r) {
+void place(QWidget* w, const char* name, Placement r) {
     w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(r.left, r.top, r.width, r.height);
 }
@@ -43,7 +43,7 @@ QSize clientSizeFor(QSize outer) {
     return {outer.width() - 2 * kFrameBorder, outer.height() - 2 * kFrameBorder - kTitleBar};
 }
 
-void describeWindow(QWidget* window, const char* name, const QString& caption, Rect outer,
+void describeWindow(QWidget* window, const char* name, const QString& caption, Placement outer,
                     const QColor& colour, const QFont& font) {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
@@ -56,7 +56,7 @@ void describeWindow(QWidget* window, const char* name, const QString& caption, R
     window->move(outer.left, outer.top);
 }
 
-QLineEdit* addEdit(QWidget* parent, const char* name, Rect r, const FieldStyle& style,
+QLineEdit* addEdit(QWidget* parent, const char* name, Placement r, const FieldStyle& style,
                    const QString& text) {
     auto* edit = new QLineEdit(text, parent);
     place(edit, name, r);
@@ -70,7 +70,7 @@ QLineEdit* addEdit(QWidget* parent, const char* name, Rect r, const FieldStyle& 
     return edit;
 }
 
-QPlainTextEdit* addMemo(QWidget* parent, const char* name, Rect r, const FieldStyle& style,
+QPlainTextEdit* addMemo(QWidget* parent, const char* name, Placement r, const FieldStyle& style,
                         const QStringList& lines) {
     auto* memo = new Memo(parent);
     place(memo, name, r);
@@ -88,7 +88,7 @@ QPlainTextEdit* addMemo(QWidget* parent, const char* name, Rect r, const FieldSt
     return memo;
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, Rect r, const QColor& textColour,
+QLabel* addLabel(QWidget* parent, const char* name, Placement r, const QColor& textColour,
                  const QString& text) {
     auto* label = new QLabel(text, parent);
     place(label, name, r);
@@ -112,7 +112,7 @@ QPixmap glyphPixmap(const Picture16& glyph) {
     return QPixmap::fromImage(image);
 }
 
-QPushButton* addButton(QWidget* parent, const char* name, Rect r, const QString& caption,
+QPushButton* addButton(QWidget* parent, const char* name, Placement r, const QString& caption,
                        std::optional<QColor> textColour, const Picture16* glyph) {
     auto* button = new QPushButton(caption, parent);
     place(button, name, r);
@@ -127,7 +127,7 @@ QPushButton* addButton(QWidget* parent, const char* name, Rect r, const QString&
     return button;
 }
 
-QScrollBar* addScrollBar(QWidget* parent, const char* name, Rect r, int minimum, int maximum,
+QScrollBar* addScrollBar(QWidget* parent, const char* name, Placement r, int minimum, int maximum,
                          int position) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     place(bar, name, r);
@@ -141,26 +141,26 @@ QScrollBar* addScrollBar(QWidget* parent, const char* name, Rect r, int minimum,
     return bar;
 }
 
-QGroupBox* addGroupBox(QWidget* parent, const char* name, Rect r, const QString& caption) {
+QGroupBox* addGroupBox(QWidget* parent, const char* name, Placement r, const QString& caption) {
     auto* box = new QGroupBox(caption, parent);
     place(box, name, r);
     return box;
 }
 
-RadioGroup* addRadioGroup(QWidget* parent, const char* name, Rect r, const QString& caption,
+RadioGroup* addRadioGroup(QWidget* parent, const char* name, Placement r, const QString& caption,
                           const QStringList& items, int selected) {
     auto* group = new RadioGroup(caption, items, selected, parent);
     place(group, name, r);
     return group;
 }
 
-ImageControl* addImage(QWidget* parent, const char* name, Rect r) {
+ImageControl* addImage(QWidget* parent, const char* name, Placement r) {
     auto* image = new ImageControl(parent);
     place(image, name, r);
     return image;
 }
 
-QFrame* addBevel(QWidget* parent, const char* name, Rect r) {
+QFrame* addBevel(QWidget* parent, const char* name, Placement r) {
     auto* bevel = new QFrame(parent);
     place(bevel, name, r);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);

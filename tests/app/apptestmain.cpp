@@ -2,9 +2,8 @@
 
 #include "apptest.h"
 
-#include "platform.h"
+#include "classicapplication.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,9 +14,6 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
-    ms::toolkit::installClassicLook();
+    const ms::toolkit::ClassicApplication application(argv[0]);
     return RUN_ALL_TESTS();
 }

@@ -4,7 +4,9 @@
 
 #include "apptest.h"
 
-#include "filterpath.h"
+#include "filterwindowbars.h"
+#include "filterwindowpath.h"
+#include "filterwindowpicture.h"
 #include "picturelibrary.h"
 #include "platform.h"
 #include "unit2.h"
@@ -17,24 +19,24 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using ms::FilterPositions;
 using ms::Picture16;
+using ms::filterwindow::FilterPositions;
 
 /// The filter picture for the positions with their path drawn, as a fresh copy.
 Picture16 expectedPicture(const FilterPositions& p) {
     Picture16 picture =
-        ms::pictures::load(ms::filterPictureName(p.fluxDensity, p.fieldStrength)).value();
+        ms::pictures::load(ms::filterwindow::filterPictureName(p.fluxDensity, p.fieldStrength))
+            .value();
     ms::Canvas canvas(picture);
-    ms::FilterState s;
-    ms::setFilterQuantities(s, p);
-    ms::integrateFilterPath(s, s.IonSpeed, s.MassNumber, s.FieldB, s.FieldE, canvas);
+    ms::filterwindow::FilterState s;
+    ms::filterwindow::setFilterQuantities(s, p);
+    ms::filterwindow::integratePath(s, s.IonSpeed, s.MassNumber, s.FieldB, s.FieldE, canvas);
     return picture;
 }
 
@@ -42,10 +44,6 @@ Picture16 expectedPicture(const FilterPositions& p) {
 QString millitesla(const char* withComma) {
     return QString::fromLatin1(withComma).replace(QLatin1Char(','),
                                                   QLatin1Char(ms::toolkit::decimalSeparator()));
-}
-
-bool sameState(const ms::FilterState& a, const ms::FilterState& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 class FilterWindowTest : public FormsTest {
@@ -142,8 +140,8 @@ TEST_P(FilterWindowChange, RedrawsAndWritesOnlyTheChangedField) {
         EXPECT_EQ(valueFields()[i]->text(), expected) << "Edit" << i + 1;
     }
     EXPECT_EQ(shown(), expectedPicture(c.after));
-    ms::FilterState expectedState;
-    ms::setFilterQuantities(expectedState, c.after);
+    ms::filterwindow::FilterState expectedState;
+    ms::filterwindow::setFilterQuantities(expectedState, c.after);
     EXPECT_EQ(Unit2::FilterState.IonSpeed, expectedState.IonSpeed);
     EXPECT_EQ(Unit2::FilterState.MassNumber, expectedState.MassNumber);
     EXPECT_EQ(Unit2::FilterState.FieldB, expectedState.FieldB);
@@ -247,7 +245,7 @@ TEST_P(FilterWindowAwayAndBack, RestoresPicturePathAndTexts) {
     act(Form2->ScrollBar1, A::SliderSingleStepAdd, 20);
     const Picture16 before = shown();
     const QStringList textsBefore = texts();
-    const ms::FilterState stateBefore = Unit2::FilterState;
+    const ms::filterwindow::FilterState stateBefore = Unit2::FilterState;
 
     QScrollBar* bar = find<QScrollBar>(Form2, c.bar);
     act(bar, c.away, c.awaySteps);
@@ -256,7 +254,7 @@ TEST_P(FilterWindowAwayAndBack, RestoresPicturePathAndTexts) {
 
     EXPECT_EQ(shown(), before);
     EXPECT_EQ(texts(), textsBefore);
-    EXPECT_TRUE(sameState(Unit2::FilterState, stateBefore));
+    EXPECT_EQ(Unit2::FilterState, stateBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,14 +274,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FilterWindowTest, TypedTextStaysUntilItsBarMovesAndNeverChangesThePath) {
     const Picture16 before = shown();
-    const ms::FilterState stateBefore = Unit2::FilterState;
+    const ms::filterwindow::FilterState stateBefore = Unit2::FilterState;
 
     type(Form2->Edit1, QStringLiteral("150"));
     type(Form2->Edit3, QStringLiteral("0"));
     QTest::keyClick(Form2->Edit3, Qt::Key_Return);
     EXPECT_EQ(Form2->Edit1->text(), QStringLiteral("150"));
     EXPECT_EQ(shown(), before);
-    EXPECT_TRUE(sameState(Unit2::FilterState, stateBefore));
+    EXPECT_EQ(Unit2::FilterState, stateBefore);
 
     // Another bar moves: the typed texts stay, the path follows the bars only.
     act(Form2->ScrollBar2, A::SliderSingleStepAdd);
@@ -395,7 +393,7 @@ TEST_F(FilterWindowTest, ChangesTouchNothingOfTheMainWindow) {
 
     EXPECT_EQ(Form1->Image1->picture(), apparatus);
     EXPECT_EQ(Form1->Image2->picture(), plate);
-    EXPECT_EQ(std::memcmp(&Unit1::PathState, &pathState, sizeof pathState), 0);
+    EXPECT_EQ(Unit1::PathState, pathState);
     EXPECT_EQ(Form1->ScrollBar1->value(), 40);
     EXPECT_EQ(Form1->Edit5->text(), scrollText);
     EXPECT_TRUE(errors.boxes.isEmpty());

@@ -33,7 +33,7 @@ using ms::Colour;
 using ms::Picture16;
 using ms::Substance;
 
-constexpr double kPass = ms::path::kPassSpeed;
+constexpr double kPass = ms::spectrograph::kPassSpeed;
 
 /// A substance of the tests: a name for the test's title and the substance; the window's
 /// controls for it (radio item, start button, counter fields) come from the window's table.
@@ -65,13 +65,6 @@ QStringList texts(const std::vector<int>& values) {
     for (int v : values)
         list << QString::number(v);
     return list;
-}
-
-bool samePathState(const ms::PathState& a, const ms::PathState& b) {
-    return a.PosX == b.PosX && a.PosY == b.PosY && a.VelX == b.VelX && a.AccX == b.AccX &&
-           a.AccY == b.AccY && a.FieldE == b.FieldE && a.FieldB == b.FieldB &&
-           a.IonMass == b.IonMass && a.TimeStep == b.TimeStep && a.Charge == b.Charge &&
-           a.PixelX == b.PixelX && a.PixelY == b.PixelY;
 }
 
 /// The run worked out without the window: the same draws from a copy of the random stream,
@@ -200,7 +193,7 @@ protected:
         EXPECT_EQ(counterTexts(*current_), replay.shown);
         EXPECT_TRUE(Form1->Image2->picture() == replay.plate) << "plate marks differ";
         EXPECT_TRUE(Form1->Image1->picture() == replay.apparatus) << "paths differ";
-        EXPECT_TRUE(samePathState(Unit1::PathState, replay.state));
+        EXPECT_EQ(Unit1::PathState, replay.state);
     }
 
     std::vector<Moment> moments;
@@ -468,8 +461,8 @@ TEST_P(PlateLines, MarksLieAtTheLandingColumnsOfTheIntegrator) {
     std::vector<int> landingColumn;
     for (int massNumber : massNumbers) {
         ms::PathState s;
-        ms::integrateFilterPath(s, kPass, massNumber);
-        ms::integrateCirclePath(s, kPass, massNumber, c.b2Position);
+        ms::spectrograph::integrateFilterPath(s, kPass, massNumber);
+        ms::spectrograph::integrateCirclePath(s, kPass, massNumber, c.b2Position);
         landingColumn.push_back(s.PixelX - 50);
     }
     const auto inBand = [&](std::size_t line, int x) {

@@ -2,7 +2,11 @@
 // characteristic settings, the analytic shapes of the simple fields, the stop rule over the
 // region of the longest paths and over every scroll bar position, and the parameter table.
 
-#include "filterpath.h"
+#include "filterwindowbars.h"
+#include "filterwindowpath.h"
+#include "filterwindowpicture.h"
+#include "filterwindowtexts.h"
+#include "floodfill.h"
 
 #include "picturelibrary.h"
 
@@ -21,9 +25,9 @@ namespace {
 
 using ms::Canvas;
 using ms::Colour;
-using ms::FilterPositions;
-using ms::FilterState;
 using ms::Picture16;
+using ms::filterwindow::FilterPositions;
+using ms::filterwindow::FilterState;
 
 using Point = std::pair<int, int>; // picture x, y
 
@@ -43,14 +47,14 @@ struct DrawnPath {
 
 DrawnPath drawPath(const FilterPositions& p, FilterState state = {}) {
     DrawnPath d;
-    d.picture = std::string(ms::filterPictureName(p.fluxDensity, p.fieldStrength));
+    d.picture = std::string(ms::filterwindow::filterPictureName(p.fluxDensity, p.fieldStrength));
     const Picture16 fresh = ms::pictures::load(d.picture).value();
     d.image = fresh;
     Canvas canvas(d.image);
-    ms::setFilterQuantities(state, p);
-    d.steps = ms::integrateFilterPath(state, state.IonSpeed, state.MassNumber, state.FieldB,
-                                      state.FieldE, canvas);
-    d.end = {ms::kFilterOriginX + state.PixelX, ms::kFilterOriginY - state.PixelY};
+    ms::filterwindow::setFilterQuantities(state, p);
+    d.steps = ms::filterwindow::integratePath(state, state.IonSpeed, state.MassNumber, state.FieldB,
+                                              state.FieldE, canvas);
+    d.end = {ms::filterwindow::kOriginX + state.PixelX, ms::filterwindow::kOriginY - state.PixelY};
     d.state = state;
     for (int y = 0; y < fresh.height(); ++y)
         for (int x = 0; x < fresh.width(); ++x)
@@ -62,22 +66,7 @@ DrawnPath drawPath(const FilterPositions& p, FilterState state = {}) {
 /// The pixels reachable from `from` through 8-neighbours within `pixels`.
 std::set<Point> reachable(const std::vector<Point>& pixels, Point from) {
     const std::set<Point> all(pixels.begin(), pixels.end());
-    std::set<Point> seen;
-    if (!all.count(from))
-        return seen;
-    std::vector<Point> todo{from};
-    seen.insert(from);
-    while (!todo.empty()) {
-        const Point p = todo.back();
-        todo.pop_back();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const Point n{p.first + dx, p.second + dy};
-                if (all.count(n) && seen.insert(n).second)
-                    todo.push_back(n);
-            }
-    }
-    return seen;
+    return testsupport::reachable(from, [&](int x, int y) { return all.count({x, y}) > 0; });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -164,17 +153,18 @@ TEST_P(FilterEdgeCase, PictureEndPointStepsAndDrawnPixels) {
     EXPECT_EQ(d.picture, c.picture);
     EXPECT_EQ(d.steps, c.steps);
     EXPECT_EQ(d.end, c.end);
-    EXPECT_TRUE(ms::endsFilterPath(d.state.PixelX, d.state.PixelY));
+    EXPECT_TRUE(ms::filterwindow::endsPath(d.state.PixelX, d.state.PixelY));
 
     // Every changed pixel is blue, and start and end point are drawn.
     ASSERT_FALSE(d.changed.empty());
     for (const auto& [x, y] : d.changed)
         EXPECT_EQ(d.image.pixel(x, y), Colour::Blue) << x << "," << y;
-    EXPECT_EQ(d.image.pixel(ms::kFilterOriginX, ms::kFilterOriginY), Colour::Blue);
+    EXPECT_EQ(d.image.pixel(ms::filterwindow::kOriginX, ms::filterwindow::kOriginY), Colour::Blue);
     EXPECT_EQ(d.image.pixel(c.end.first, c.end.second), Colour::Blue);
 
     // One unbroken line from the start to the end point and nothing beside it.
-    const std::set<Point> chain = reachable(d.changed, {ms::kFilterOriginX, ms::kFilterOriginY});
+    const std::set<Point> chain =
+        reachable(d.changed, {ms::filterwindow::kOriginX, ms::filterwindow::kOriginY});
     EXPECT_TRUE(chain.count(c.end));
     EXPECT_EQ(chain.size(), d.changed.size());
 
@@ -191,7 +181,7 @@ TEST_P(FilterEdgeCase, PictureEndPointStepsAndDrawnPixels) {
     EXPECT_EQ(left, c.leftmostColumn);
     EXPECT_EQ(right, c.rightmostColumn);
     // The path never goes below its start, nor above the row it ends in.
-    EXPECT_EQ(bottom, ms::kFilterOriginY);
+    EXPECT_EQ(bottom, ms::filterwindow::kOriginY);
     EXPECT_GE(top, 24);
 }
 
@@ -296,11 +286,11 @@ struct Sweep {
 void sweepOne(Sweep& sweep, Picture16& scratch, const FilterPositions& p) {
     Canvas canvas(scratch);
     FilterState s;
-    ms::setFilterQuantities(s, p);
+    ms::filterwindow::setFilterQuantities(s, p);
     const int steps =
-        ms::integrateFilterPath(s, s.IonSpeed, s.MassNumber, s.FieldB, s.FieldE, canvas);
+        ms::filterwindow::integratePath(s, s.IonSpeed, s.MassNumber, s.FieldB, s.FieldE, canvas);
     ++sweep.settings;
-    ASSERT_TRUE(ms::endsFilterPath(s.PixelX, s.PixelY))
+    ASSERT_TRUE(ms::filterwindow::endsPath(s.PixelX, s.PixelY))
         << p.speed << " " << p.massNumber << " " << p.fluxDensity << " " << p.fieldStrength;
     ASSERT_LE(steps, 4000) << p.speed << " " << p.massNumber << " " << p.fluxDensity << " "
                            << p.fieldStrength;
@@ -333,7 +323,7 @@ TEST(FilterPathEnds, InTheRegionOfTheLongestPaths) {
 
 struct BarCase {
     const char* name;
-    ms::FilterBarRange range;
+    ms::filterwindow::FilterBarRange range;
     int FilterPositions::*position;
 };
 
@@ -348,8 +338,9 @@ TEST_P(FilterPathEndsAlongOneBar, AtEveryPositionWithTheOthersAtTheirStart) {
     Picture16 scratch(200, 300, Colour::Gray);
     Sweep sweep;
     for (int position = c.range.minimum; position <= c.range.maximum; ++position) {
-        FilterPositions p{ms::kSpeedBar.start, ms::kMassNumberBar.start, ms::kFluxDensityBar.start,
-                          ms::kFieldStrengthBar.start};
+        FilterPositions p{ms::filterwindow::kSpeedBar.start, ms::filterwindow::kMassNumberBar.start,
+                          ms::filterwindow::kFluxDensityBar.start,
+                          ms::filterwindow::kFieldStrengthBar.start};
         p.*c.position = position;
         sweepOne(sweep, scratch, p);
         if (HasFatalFailure())
@@ -360,11 +351,12 @@ TEST_P(FilterPathEndsAlongOneBar, AtEveryPositionWithTheOthersAtTheirStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bars, FilterPathEndsAlongOneBar,
-    ::testing::Values(BarCase{"Speed", ms::kSpeedBar, &FilterPositions::speed},
-                      BarCase{"MassNumber", ms::kMassNumberBar, &FilterPositions::massNumber},
-                      BarCase{"FluxDensity", ms::kFluxDensityBar, &FilterPositions::fluxDensity},
-                      BarCase{"FieldStrength", ms::kFieldStrengthBar,
-                              &FilterPositions::fieldStrength}),
+    ::testing::Values(
+        BarCase{"Speed", ms::filterwindow::kSpeedBar, &FilterPositions::speed},
+        BarCase{"MassNumber", ms::filterwindow::kMassNumberBar, &FilterPositions::massNumber},
+        BarCase{"FluxDensity", ms::filterwindow::kFluxDensityBar, &FilterPositions::fluxDensity},
+        BarCase{"FieldStrength", ms::filterwindow::kFieldStrengthBar,
+                &FilterPositions::fieldStrength}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -372,8 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FilterParameters, StartPositionsGiveTheStartQuantities) {
     FilterState s;
-    ms::setFilterQuantities(s, {ms::kSpeedBar.start, ms::kMassNumberBar.start,
-                                ms::kFluxDensityBar.start, ms::kFieldStrengthBar.start});
+    ms::filterwindow::setFilterQuantities(
+        s, {ms::filterwindow::kSpeedBar.start, ms::filterwindow::kMassNumberBar.start,
+            ms::filterwindow::kFluxDensityBar.start, ms::filterwindow::kFieldStrengthBar.start});
     EXPECT_EQ(s.IonSpeed, 80000.0);
     EXPECT_EQ(s.MassNumber, 1);
     EXPECT_EQ(s.FieldB, 0.00125);
@@ -382,12 +375,12 @@ TEST(FilterParameters, StartPositionsGiveTheStartQuantities) {
 
 TEST(FilterParameters, ExtremePositionsGiveTheExtremeQuantities) {
     FilterState s;
-    ms::setFilterQuantities(s, {150, 200, 300, 400});
+    ms::filterwindow::setFilterQuantities(s, {150, 200, 300, 400});
     EXPECT_EQ(s.IonSpeed, 150000.0);
     EXPECT_EQ(s.MassNumber, 200);
     EXPECT_EQ(s.FieldB, 0.003);
     EXPECT_EQ(s.FieldE, 400.0);
-    ms::setFilterQuantities(s, {10, 1, 0, 0});
+    ms::filterwindow::setFilterQuantities(s, {10, 1, 0, 0});
     EXPECT_EQ(s.IonSpeed, 10000.0);
     EXPECT_EQ(s.FieldB, 0.0);
     EXPECT_EQ(s.FieldE, 0.0);
@@ -412,28 +405,31 @@ TEST_P(FilterDisplayText, ShowsThePositionInTheFieldsUnit) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, FilterDisplayText,
     ::testing::Values(
-        TextCase{"SpeedAtStart", ms::speedText(80), "80"},
-        TextCase{"SpeedAtMaximum", ms::speedText(150), "150"},
-        TextCase{"MassNumberAtStart", ms::massNumberText(1), "1"},
-        TextCase{"MassNumberAtMaximum", ms::massNumberText(200), "200"},
-        TextCase{"FieldStrengthAtStart", ms::fieldStrengthText(100), "100"},
-        TextCase{"FieldStrengthAtZero", ms::fieldStrengthText(0), "0"},
-        TextCase{"FluxDensityAtStartWithComma", ms::fluxDensityText(125, ','), "1,25"},
-        TextCase{"FluxDensityAtStartWithPoint", ms::fluxDensityText(125, '.'), "1.25"},
-        TextCase{"FluxDensityAtZero", ms::fluxDensityText(0, ','), "0,00"},
-        TextCase{"FluxDensityOneStep", ms::fluxDensityText(1, ','), "0,01"},
-        TextCase{"FluxDensityWholeMillitesla", ms::fluxDensityText(200, ','), "2,00"},
-        TextCase{"FluxDensityAtMaximum", ms::fluxDensityText(300, ','), "3,00"}),
+        TextCase{"SpeedAtStart", ms::filterwindow::speedText(80), "80"},
+        TextCase{"SpeedAtMaximum", ms::filterwindow::speedText(150), "150"},
+        TextCase{"MassNumberAtStart", ms::filterwindow::massNumberText(1), "1"},
+        TextCase{"MassNumberAtMaximum", ms::filterwindow::massNumberText(200), "200"},
+        TextCase{"FieldStrengthAtStart", ms::filterwindow::fieldStrengthText(100), "100"},
+        TextCase{"FieldStrengthAtZero", ms::filterwindow::fieldStrengthText(0), "0"},
+        TextCase{"FluxDensityAtStartWithComma", ms::filterwindow::fluxDensityText(125, ','),
+                 "1,25"},
+        TextCase{"FluxDensityAtStartWithPoint", ms::filterwindow::fluxDensityText(125, '.'),
+                 "1.25"},
+        TextCase{"FluxDensityAtZero", ms::filterwindow::fluxDensityText(0, ','), "0,00"},
+        TextCase{"FluxDensityOneStep", ms::filterwindow::fluxDensityText(1, ','), "0,01"},
+        TextCase{"FluxDensityWholeMillitesla", ms::filterwindow::fluxDensityText(200, ','), "2,00"},
+        TextCase{"FluxDensityAtMaximum", ms::filterwindow::fluxDensityText(300, ','), "3,00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FilterFluxDensityText, ShowsEveryPositionAsHundredthsOfAMillitesla) {
     // position / 100 is inexact for most positions (0,29 is 0.28999…): the text must still
     // read the position's own digits.
-    for (int p = ms::kFluxDensityBar.minimum; p <= ms::kFluxDensityBar.maximum; ++p) {
+    for (int p = ms::filterwindow::kFluxDensityBar.minimum;
+         p <= ms::filterwindow::kFluxDensityBar.maximum; ++p) {
         const std::string hundredths = std::to_string(p % 100);
         const std::string expected =
             std::to_string(p / 100) + "," + (p % 100 < 10 ? "0" : "") + hundredths;
-        EXPECT_EQ(ms::fluxDensityText(p, ','), expected) << p;
+        EXPECT_EQ(ms::filterwindow::fluxDensityText(p, ','), expected) << p;
     }
 }
 
@@ -452,7 +448,7 @@ class FilterPictureRule : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(FilterPictureRule, DependsOnlyOnWhichFieldIsZero) {
     const PictureCase& c = GetParam();
-    EXPECT_EQ(ms::filterPictureName(c.fluxDensity, c.fieldStrength), c.picture);
+    EXPECT_EQ(ms::filterwindow::filterPictureName(c.fluxDensity, c.fieldStrength), c.picture);
     EXPECT_TRUE(ms::pictures::load(c.picture).has_value());
 }
 

@@ -75,11 +75,12 @@ TEST_P(FlyIon, DrawsFliesCountsAndMarksInTheOrderOfTheRun) {
     // The same paths, integrated one by one on the same start state.
     ms::Canvas expectedCanvas(expectedApparatus);
     const auto filterSteps =
-        ms::integrateFilterPath(expectedState, expectedCanvas, c.speed, c.massNumber);
+        ms::spectrograph::integrateFilterPath(expectedState, expectedCanvas, c.speed, c.massNumber);
     EXPECT_EQ(paths.filterSteps(), filterSteps);
     if (c.passes) {
-        const auto circleSteps = ms::integrateCirclePath(
-            expectedState, expectedCanvas, ms::path::kPassSpeed, c.massNumber, c.b2Position);
+        const auto circleSteps = ms::spectrograph::integrateCirclePath(
+            expectedState, expectedCanvas, ms::spectrograph::kPassSpeed, c.massNumber,
+            c.b2Position);
         EXPECT_EQ(paths.circleSteps(), circleSteps);
         EXPECT_EQ(expectedState.PixelX, c.landingOffset);
     } else {

@@ -1,8 +1,9 @@
-// The JPEG decoder: the facts it reads from a header, the pixels it delivers, the built-in
+// The JPEG decoder: the size it reads from a header, the pixels it delivers, the built-in
 // screenshot with its four numbered ovals, and damaged pictures that must give an error
 // instead of ending the program.
 
 #include "jpegdecoder.h"
+#include "jpegfacts.h"
 
 #include "picturelibrary.h"
 
@@ -125,13 +126,15 @@ TEST_P(HeaderFacts, AreReadFromTheFrameAndTheJfifHeader) {
     const Bytes bytes = encode(40, 24, c.options);
     const ms::JpegDecodeResult result = ms::decodeJpeg(bytes);
     ASSERT_TRUE(result.picture) << result.error;
-    const ms::JpegHeader& h = result.picture->header;
+    EXPECT_EQ(result.picture->width(), 40);
+    EXPECT_EQ(result.picture->height(), 24);
+    const jpegtest::JpegFacts h = jpegtest::readJpegFacts(bytes);
     EXPECT_EQ(h.width, 40);
     EXPECT_EQ(h.height, 24);
-    EXPECT_EQ(h.components, c.components);
+    EXPECT_EQ(h.components(), c.components);
     EXPECT_EQ(h.bitsPerSample, 8);
-    EXPECT_EQ(h.progressive, c.progressive);
-    EXPECT_EQ(h.baseline, c.baseline);
+    EXPECT_EQ(h.progressive(), c.progressive);
+    EXPECT_EQ(h.baseline(), c.baseline);
     EXPECT_EQ(h.frameMarker, c.progressive ? 0xC2 : 0xC0);
     EXPECT_EQ(h.jfif, c.jfif);
     if (c.jfif) {
@@ -298,21 +301,24 @@ TEST(JpegDecoder, DecodesAgainAfterAnError) {
 // The built-in screenshot of the main window.
 
 TEST(Screenshot, IsABaselineColourJpegWithoutSubsamplingAt75Dpi) {
-    const ms::JpegDecodeResult result = ms::decodeJpeg(ms::pictures::resource("screenshot.jpg"));
+    const auto bytes = ms::pictures::resource("screenshot.jpg");
+    const ms::JpegDecodeResult result = ms::decodeJpeg(bytes);
     ASSERT_TRUE(result.picture) << result.error;
-    const ms::JpegHeader& h = result.picture->header;
+    EXPECT_EQ(result.picture->width(), 475);
+    EXPECT_EQ(result.picture->height(), 360);
+    const jpegtest::JpegFacts h = jpegtest::readJpegFacts(bytes);
     EXPECT_EQ(h.width, 475);
     EXPECT_EQ(h.height, 360);
-    EXPECT_EQ(h.components, 3);
+    EXPECT_EQ(h.components(), 3);
     EXPECT_EQ(h.bitsPerSample, 8);
-    EXPECT_TRUE(h.baseline);
-    EXPECT_FALSE(h.progressive);
+    EXPECT_TRUE(h.baseline());
+    EXPECT_FALSE(h.progressive());
     EXPECT_TRUE(h.jfif);
     EXPECT_EQ(h.densityUnit, 1);
     EXPECT_EQ(h.densityX, 75);
     EXPECT_EQ(h.densityY, 75);
     ASSERT_EQ(h.sampling.size(), 3u);
-    for (const ms::JpegSampling& s : h.sampling) {
+    for (const jpegtest::Sampling& s : h.sampling) {
         EXPECT_EQ(s.horizontal, 1);
         EXPECT_EQ(s.vertical, 1);
     }

@@ -2,7 +2,9 @@
 // offsets), the drawing, the accelerations carried from path to path, and the analytic forms
 // of the straight flight at v = E/B and of the half circle of radius m·v/(q·B).
 
+#include "floodfill.h"
 #include "pathintegrator.h"
+#include "platemeasurement.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ using ms::Picture16;
 
 constexpr int kPictureWidth = 625;
 constexpr int kPictureHeight = 550;
-constexpr double kPass = ms::path::kPassSpeed;
+constexpr double kPass = ms::spectrograph::kPassSpeed;
 
 Picture16 blankApparatus() {
     return Picture16(kPictureWidth, kPictureHeight, Colour::White);
@@ -32,13 +34,6 @@ Picture16 blankApparatus() {
 /// The radius of an ion at the pass speed in B2, by r = m·v/(q·B). Pixels.
 double radiusPixels(double massNumber, int b2Position) {
     return massNumber * 1.66e-27 * kPass / (1.602e-19 * b2Position * 0.001) * 400;
-}
-
-bool samePathState(const PathState& a, const PathState& b) {
-    return a.PosX == b.PosX && a.PosY == b.PosY && a.VelX == b.VelX && a.AccX == b.AccX &&
-           a.AccY == b.AccY && a.FieldE == b.FieldE && a.FieldB == b.FieldB &&
-           a.IonMass == b.IonMass && a.TimeStep == b.TimeStep && a.Charge == b.Charge &&
-           a.PixelX == b.PixelX && a.PixelY == b.PixelY;
 }
 
 /// One path of the apparatus, flown on a fresh state (zero accelerations, as after program
@@ -53,15 +48,15 @@ struct PathCase {
 
 std::function<std::int64_t(PathState&, Canvas&)> filterPath(double speed, double massNumber) {
     return [=](PathState& s, Canvas& c) {
-        return ms::integrateFilterPath(s, c, speed, massNumber);
+        return ms::spectrograph::integrateFilterPath(s, c, speed, massNumber);
     };
 }
 
 std::function<std::int64_t(PathState&, Canvas&)> circleAfterFilter(double massNumber,
                                                                    int b2Position) {
     return [=](PathState& s, Canvas& c) {
-        ms::integrateFilterPath(s, c, kPass, massNumber);
-        return ms::integrateCirclePath(s, c, kPass, massNumber, b2Position);
+        ms::spectrograph::integrateFilterPath(s, c, kPass, massNumber);
+        return ms::spectrograph::integrateCirclePath(s, c, kPass, massNumber, b2Position);
     };
 }
 
@@ -77,7 +72,8 @@ TEST_P(ApparatusPath, EndsWhereTheApparatusSays) {
     EXPECT_EQ(state.PixelY, c.pixelY);
     // The point that met the stop rule is drawn, and the pen rests on it.
     const bool isCircle = c.pixelY < 0;
-    const int originY = isCircle ? ms::path::kCircleOriginY : ms::path::kFilterOriginY;
+    const int originY =
+        isCircle ? ms::spectrograph::kCircleOriginY : ms::spectrograph::kFilterOriginY;
     EXPECT_EQ(canvas.penX(), 75 + c.pixelX);
     EXPECT_EQ(canvas.penY(), originY - c.pixelY);
     if (picture.contains(canvas.penX(), canvas.penY())) {
@@ -105,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
 // precision and stored as a 64-bit real. Double arithmetic ends on other values here.
 TEST(PathArithmetic, EndStateOfNeonCircleIsReproducedBitForBit) {
     PathState s;
-    ms::integrateFilterPath(s, kPass, 20);
-    ms::integrateCirclePath(s, kPass, 20, 40);
+    ms::spectrograph::integrateFilterPath(s, kPass, 20);
+    ms::spectrograph::integrateCirclePath(s, kPass, 20, 40);
     EXPECT_EQ(s.PosX, 0x1.a8a13283f9792p-1);
     EXPECT_EQ(s.PosY, -0x1.6692f64b7ebe5p-10);
     EXPECT_EQ(s.VelX, -0x1.af6d29dd1d792p+7);
@@ -120,7 +116,7 @@ TEST(PathArithmetic, EndStateOfNeonCircleIsReproducedBitForBit) {
 
 TEST(PathArithmetic, SlowLithiumEndStateIsReproducedBitForBit) {
     PathState s;
-    ms::integrateFilterPath(s, 5000, 6);
+    ms::spectrograph::integrateFilterPath(s, 5000, 6);
     EXPECT_EQ(s.PosX, -0x1.0611a29e18a4p-4);
     EXPECT_EQ(s.PosY, 0x1.9b0ec0d89098ep-5);
     EXPECT_EQ(s.VelX, -0x1.af18612085a22p+13);
@@ -133,7 +129,7 @@ TEST(PathArithmetic, SlowLithiumEndStateIsReproducedBitForBit) {
 TEST(PathArithmetic, DeflectionFieldIsPositionTimesOneMillitesla) {
     for (int position : {1, 9, 13, 40, 250, 400}) {
         PathState s;
-        ms::integrateCirclePath(s, kPass, 20, position);
+        ms::spectrograph::integrateCirclePath(s, kPass, 20, position);
         EXPECT_EQ(s.FieldB, static_cast<double>(position * 0.001L)) << position;
     }
 }
@@ -143,11 +139,11 @@ TEST(PathArithmetic, DeflectionFieldIsPositionTimesOneMillitesla) {
 // flight that drift shows as a shift of the exit point by about v₀ₓ·T.
 TEST(PathArithmetic, AccelerationsOfThePreviousPathStartTheNext) {
     PathState fresh;
-    ms::integrateFilterPath(fresh, kPass, 20);
+    ms::spectrograph::integrateFilterPath(fresh, kPass, 20);
     PathState carried;
-    ms::integrateFilterPath(carried, kPass, 20);
-    ms::integrateCirclePath(carried, kPass, 20, 40);
-    const std::int64_t steps = ms::integrateFilterPath(carried, kPass, 20);
+    ms::spectrograph::integrateFilterPath(carried, kPass, 20);
+    ms::spectrograph::integrateCirclePath(carried, kPass, 20, 40);
+    const std::int64_t steps = ms::spectrograph::integrateFilterPath(carried, kPass, 20);
     const double flightTime = static_cast<double>(steps) * carried.TimeStep;
     const double initialVelX = (carried.PosX - fresh.PosX) / flightTime;
     EXPECT_NEAR(initialVelX, -48, 1.5);
@@ -159,7 +155,7 @@ TEST(PathAnalytic, PassSpeedFliesStraightForEveryMassNumber) {
         Picture16 picture = blankApparatus();
         Canvas canvas(picture);
         PathState s;
-        ms::integrateFilterPath(s, canvas, kPass, massNumber);
+        ms::spectrograph::integrateFilterPath(s, canvas, kPass, massNumber);
         ASSERT_EQ(s.PixelX, 0) << massNumber;
         ASSERT_EQ(s.PixelY, 201) << massNumber;
         // Only the axis from the source (row 490) to the first row above the filter is drawn.
@@ -185,9 +181,9 @@ TEST_P(HalfCircle, LandsOneDiameterRightOfTheExit) {
     Picture16 picture = blankApparatus();
     Canvas canvas(picture);
     PathState s;
-    ms::integrateFilterPath(s, kPass, c.massNumber);
+    ms::spectrograph::integrateFilterPath(s, kPass, c.massNumber);
     const std::int64_t steps =
-        ms::integrateCirclePath(s, canvas, kPass, c.massNumber, c.b2Position);
+        ms::spectrograph::integrateCirclePath(s, canvas, kPass, c.massNumber, c.b2Position);
     EXPECT_NEAR(s.PixelX, 2 * r, 1.0);
     // About π·r / 0.1 px steps, and a few more to get half a pixel below the exit's height.
     EXPECT_NEAR(static_cast<double>(steps), M_PI * r * 10, M_PI * r * 10 * 0.01 + 10);
@@ -216,7 +212,7 @@ TEST(PathDrawing, CircleStartsAtTheExitWithoutAStub) {
     Picture16 picture = blankApparatus();
     Canvas canvas(picture);
     PathState s;
-    ms::integrateCirclePath(s, canvas, kPass, 20, 40);
+    ms::spectrograph::integrateCirclePath(s, canvas, kPass, 20, 40);
     EXPECT_EQ(picture.pixel(75, 275), Colour::Blue);
     for (int y = 277; y < kPictureHeight; ++y)
         EXPECT_EQ(picture.pixel(75, y), Colour::White) << y;
@@ -228,27 +224,16 @@ TEST(PathDrawing, PathIsOneConnectedLineOfBluePixels) {
     Picture16 picture = blankApparatus();
     Canvas canvas(picture);
     PathState s;
-    ms::integrateFilterPath(s, canvas, 5000, 6);
+    ms::spectrograph::integrateFilterPath(s, canvas, 5000, 6);
     // Walk from the source along blue 8-neighbours; every blue pixel must be reached.
     int blue = 0;
     for (int y = 0; y < kPictureHeight; ++y)
         for (int x = 0; x < kPictureWidth; ++x)
             blue += picture.pixel(x, y) == Colour::Blue;
-    Picture16 seen = blankApparatus();
-    std::vector<std::pair<int, int>> pending{{75, 490}};
-    int reached = 0;
-    while (!pending.empty()) {
-        const auto [x, y] = pending.back();
-        pending.pop_back();
-        if (!picture.contains(x, y) || picture.pixel(x, y) != Colour::Blue ||
-            seen.pixel(x, y) == Colour::Black)
-            continue;
-        seen.setPixel(x, y, Colour::Black);
-        ++reached;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                pending.emplace_back(x + dx, y + dy);
-    }
+    const int reached =
+        static_cast<int>(testsupport::reachable({75, 490}, [&](int x, int y) {
+                             return picture.contains(x, y) && picture.pixel(x, y) == Colour::Blue;
+                         }).size());
     // At least the stub (16 pixels) and one pixel per column out to the left plate (26).
     EXPECT_GE(blue, 16 + 26);
     EXPECT_EQ(reached, blue);
@@ -270,13 +255,14 @@ class NoIon : public ::testing::TestWithParam<NoIonCase> {};
 TEST_P(NoIon, DrawsNothingAndKeepsTheState) {
     const NoIonCase& c = GetParam();
     PathState s;
-    ms::integrateFilterPath(s, kPass, 20);
+    ms::spectrograph::integrateFilterPath(s, kPass, 20);
     const PathState before = s;
     Picture16 picture = blankApparatus();
     Canvas canvas(picture);
-    EXPECT_EQ(ms::integrateFilterPath(s, canvas, c.speed, c.massNumber), 0);
-    EXPECT_EQ(ms::integrateCirclePath(s, canvas, c.speed, c.massNumber, c.b2Position), 0);
-    EXPECT_TRUE(samePathState(s, before));
+    EXPECT_EQ(ms::spectrograph::integrateFilterPath(s, canvas, c.speed, c.massNumber), 0);
+    EXPECT_EQ(ms::spectrograph::integrateCirclePath(s, canvas, c.speed, c.massNumber, c.b2Position),
+              0);
+    EXPECT_EQ(s, before);
     EXPECT_EQ(picture, blankApparatus());
 }
 
@@ -297,7 +283,7 @@ TEST(NoIon, CircleWithoutDeflectionFieldDrawsNothing) {
     PathState s;
     Picture16 picture = blankApparatus();
     Canvas canvas(picture);
-    EXPECT_EQ(ms::integrateCirclePath(s, canvas, kPass, 20, 0), 0);
+    EXPECT_EQ(ms::spectrograph::integrateCirclePath(s, canvas, kPass, 20, 0), 0);
     EXPECT_EQ(picture, blankApparatus());
 }
 
@@ -308,12 +294,37 @@ TEST(PathDrawing, DrawingDoesNotChangeTheIntegration) {
     Picture16 picture = blankApparatus();
     Canvas canvas(picture);
     for (double speed : {5000.0, 45000.0, 80000.0, 125000.0}) {
-        EXPECT_EQ(ms::integrateFilterPath(drawn, canvas, speed, 7),
-                  ms::integrateFilterPath(bare, speed, 7));
-        EXPECT_EQ(ms::integrateCirclePath(drawn, canvas, kPass, 7, 40),
-                  ms::integrateCirclePath(bare, kPass, 7, 40));
-        EXPECT_TRUE(samePathState(drawn, bare)) << speed;
+        EXPECT_EQ(ms::spectrograph::integrateFilterPath(drawn, canvas, speed, 7),
+                  ms::spectrograph::integrateFilterPath(bare, speed, 7));
+        EXPECT_EQ(ms::spectrograph::integrateCirclePath(drawn, canvas, kPass, 7, 40),
+                  ms::spectrograph::integrateCirclePath(bare, kPass, 7, 40));
+        EXPECT_EQ(drawn, bare) << speed;
     }
+}
+
+// B2 is position × 0.001 T in both the half circle and the plate measurement, but the circle
+// forms the product in extended precision and the plate in double. The two roundings differ by
+// one unit in the last place at these 51 of the 400 positions and agree at all others; each
+// computation uses only its own value.
+TEST(DeflectionField, CircleAndPlateDifferByOneUlpAtFiftyOnePositions) {
+    const std::vector<int> differing = {
+        9,   13,  18,  26,  36,  43,  51,  52,  59,  71,  72,  86,  87,  102, 103, 104, 118,
+        119, 141, 142, 143, 144, 172, 173, 174, 175, 204, 205, 206, 207, 208, 235, 236, 237,
+        238, 239, 282, 283, 284, 285, 286, 287, 288, 344, 345, 346, 347, 348, 349, 350, 351};
+    std::vector<int> found;
+    for (int position = 1; position <= 400; ++position) {
+        PathState s;
+        // Lithium-6 makes the shortest half circles; the field is set before the first step.
+        ms::spectrograph::integrateCirclePath(s, kPass, 6, position);
+        const double plate = ms::plate::fieldFromPosition(position);
+        if (s.FieldB != plate) {
+            found.push_back(position);
+            EXPECT_TRUE(s.FieldB == std::nextafter(plate, 1.0) ||
+                        s.FieldB == std::nextafter(plate, 0.0))
+                << position;
+        }
+    }
+    EXPECT_EQ(found, differing);
 }
 
 } // namespace

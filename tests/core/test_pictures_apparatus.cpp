@@ -22,7 +22,7 @@ const Picture16& apparatus() {
 
 struct SolidElement {
     const char* name;
-    std::vector<Box> boxes;
+    std::vector<PixelRect> boxes;
     Colour colour;
 };
 
@@ -48,7 +48,7 @@ const std::vector<SolidElement> kSolidElements = {
 class ApparatusSolid : public ::testing::TestWithParam<SolidElement> {};
 
 TEST_P(ApparatusSolid, HasItsColourOnEveryPixel) {
-    for (const Box& box : GetParam().boxes)
+    for (const PixelRect& box : GetParam().boxes)
         EXPECT_TRUE(allOf(apparatus(), box, GetParam().colour));
 }
 
@@ -81,7 +81,7 @@ TEST(Aufbau1, NoSymbolBehindTheBOfTheFieldLabel) {
 }
 
 TEST(Aufbau1, FieldInteriorIsYellowBetweenSymbolsAndLabels) {
-    std::vector<Box> overlays = symbolCells(every15(61, 616), kFieldSymbolRows);
+    std::vector<PixelRect> overlays = symbolCells(every15(61, 616), kFieldSymbolRows);
     overlays.insert(overlays.end(), {{58, 8, 84, 22}, {139, 8, 182, 17}, {59, 63, 164, 72}});
     EXPECT_TRUE(colourBetween(apparatus(), {52, 2, 622, 272}, overlays, Colour::Yellow));
 }
@@ -97,8 +97,8 @@ TEST(Aufbau1, ChannelHoldsThreeColumnsOfSymbolsAndThirteenArrows) {
 }
 
 TEST(Aufbau1, ChannelInteriorIsYellowBetweenSymbolsAndArrows) {
-    std::vector<Box> overlays = symbolCells({61, 76, 91}, every15(283, 463));
-    const std::vector<Box> arrows = arrowCells(every15(290, 470), 52, 100);
+    std::vector<PixelRect> overlays = symbolCells({61, 76, 91}, every15(283, 463));
+    const std::vector<PixelRect> arrows = arrowCells(every15(290, 470), 52, 100);
     overlays.insert(overlays.end(), arrows.begin(), arrows.end());
     EXPECT_TRUE(colourBetween(apparatus(), {52, 276, 100, 473}, overlays, Colour::Yellow));
 }
@@ -108,7 +108,7 @@ TEST(Aufbau1, ChannelInteriorIsYellowBetweenSymbolsAndArrows) {
 struct Lettering {
     const char* name;
     Colour colour;
-    Box rect;
+    PixelRect rect;
     int margin; ///< columns searched beside the rectangle for stray ink of the same colour
 };
 
@@ -148,9 +148,11 @@ TEST(Aufbau1, EqualsSignIsTwoSevenPixelBars) {
 
 TEST(Aufbau1, CapitalsAreTenAndSmallLettersSevenPixelsHigh) {
     // "mTesla": T and l reach the top row 8, m, e, s and a start at row 11.
-    EXPECT_EQ(extentOf(apparatus(), {139, 6, 148, 19}, Colour::Green), (Box{139, 11, 148, 17}));
+    EXPECT_EQ(extentOf(apparatus(), {139, 6, 148, 19}, Colour::Green),
+              (PixelRect{139, 11, 148, 17}));
     // "Ionenquelle": the descender of q reaches row 539, the capital I spans rows 527–536.
-    EXPECT_EQ(extentOf(apparatus(), {41, 520, 42, 545}, Colour::Blue), (Box{41, 527, 42, 536}));
+    EXPECT_EQ(extentOf(apparatus(), {41, 520, 42, 545}, Colour::Blue),
+              (PixelRect{41, 527, 42, 536}));
 }
 
 TEST(Aufbau1, EverythingElseIsGray) {
@@ -170,7 +172,7 @@ TEST(Aufbau1, EverythingElseIsGray) {
 
 struct ControlPlace {
     const char* control;
-    Box rect;
+    PixelRect rect;
     std::vector<Colour> drawing; ///< the only colours the drawing has there
 };
 
@@ -251,7 +253,7 @@ TEST(Aufbau1, StraightPathFromTheOriginPassesTheOneExitOpening) {
         EXPECT_TRUE(allOf(apparatus(), {x, 273, x, 275}, Colour::Black));
     for (const int row : {273, 274})
         EXPECT_EQ(extentOf(apparatus(), {46, row, 624, row}, Colour::Yellow),
-                  (Box{75, row, 75, row}));
+                  (PixelRect{75, row, 75, row}));
 }
 
 // --- The plate ------------------------------------------------------------------------------

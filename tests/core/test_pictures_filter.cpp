@@ -31,7 +31,7 @@ const Picture16& filterPicture(const std::string& name) {
 
 struct SolidElement {
     const char* name;
-    std::vector<Box> boxes;
+    std::vector<PixelRect> boxes;
     Colour colour;
 };
 
@@ -76,7 +76,7 @@ std::vector<CommonCase> commonCases() {
 class FilterCommon : public ::testing::TestWithParam<CommonCase> {};
 
 TEST_P(FilterCommon, HasItsColourOnEveryPixel) {
-    for (const Box& box : GetParam().element.boxes)
+    for (const PixelRect& box : GetParam().element.boxes)
         EXPECT_TRUE(allOf(filterPicture(GetParam().picture), box, GetParam().element.colour));
 }
 
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(FilterPictures, FilterCommon, ::testing::ValuesIn(commo
 struct Lettering {
     const char* name;
     Colour colour;
-    Box rect;
+    PixelRect rect;
     int margin; ///< columns searched beside the rectangle; 0 where letters stand close
 };
 
@@ -172,7 +172,7 @@ TEST(FilterPictures, MOfVPerMetreIsASmallLetter) {
     // "m", 10 px wide as in the other unit labels, ends "V/m" at x 179 and spans rows 42–48.
     for (const std::string& picture : kFilterPictures)
         EXPECT_EQ(extentOf(filterPicture(picture), {170, 36, 179, 51}, Colour::Red),
-                  (Box{170, 42, 179, 48}))
+                  (PixelRect{170, 42, 179, 48}))
             << picture;
 }
 
@@ -201,7 +201,7 @@ TEST_P(FilterFields, ChannelShowsExactlyTheFieldsSwitchedOn) {
     const std::vector<int> arrowRows = every15(40, 220);
     ASSERT_EQ(symbolRows.size(), 13u);
     ASSERT_EQ(arrowRows.size(), 13u);
-    std::vector<Box> overlays;
+    std::vector<PixelRect> overlays;
     if (f.symbols) {
         for (const int y : symbolRows)
             for (const int x : {61, 76, 91})
@@ -211,7 +211,7 @@ TEST_P(FilterFields, ChannelShowsExactlyTheFieldsSwitchedOn) {
     if (f.arrows) {
         for (const int y : arrowRows)
             EXPECT_TRUE(isFieldArrow(p, y, 52, 100, Colour::Yellow));
-        const std::vector<Box> arrows = arrowCells(arrowRows, 52, 100);
+        const std::vector<PixelRect> arrows = arrowCells(arrowRows, 52, 100);
         overlays.insert(overlays.end(), arrows.begin(), arrows.end());
     }
     EXPECT_TRUE(colourBetween(p, {52, 26, 100, 223}, overlays, Colour::Yellow));

@@ -3,10 +3,12 @@
 #include "test_pictures_support.h"
 
 #include "bmpcodec.h"
+#include "floodfill.h"
 #include "picturelibrary.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,7 @@ using namespace picturetest;
 
 struct Element {
     const char* name;
-    std::vector<Box> boxes;
+    std::vector<PixelRect> boxes;
     Colour colour;
 };
 
@@ -30,12 +32,12 @@ struct GlyphCase {
     std::vector<Element> elements;
 };
 
-Box pixel(int x, int y) {
+PixelRect pixel(int x, int y) {
     return {x, y, x, y};
 }
 
-std::vector<Box> newGlyphDots() {
-    std::vector<Box> dots;
+std::vector<PixelRect> newGlyphDots() {
+    std::vector<PixelRect> dots;
     for (const int y : {1, 4, 7})
         for (int x = 1; x <= 28; x += 3)
             dots.push_back(pixel(x, y));
@@ -102,7 +104,7 @@ const std::vector<GlyphCase> kGlyphs = {
 Picture16 expected(const GlyphCase& g) {
     Picture16 p(g.width, g.height, g.background);
     for (const Element& e : g.elements)
-        for (const Box& b : e.boxes)
+        for (const PixelRect& b : e.boxes)
             p.fillRect(b.x0, b.y0, b.x1, b.y1, e.colour);
     return p;
 }
@@ -139,7 +141,7 @@ TEST_P(Glyph, BottomLeftColourOccursOnlyWhereNothingIsDrawn) {
             EXPECT_NE(code(e.colour), code(transparent)) << e.name;
     } else {
         EXPECT_EQ(extentOf(*glyph, {0, 0, glyph->width() - 1, glyph->height() - 1}, transparent),
-                  (Box{0, glyph->height() - 1, 0, glyph->height() - 1}));
+                  (PixelRect{0, glyph->height() - 1, 0, glyph->height() - 1}));
     }
 }
 
@@ -197,7 +199,7 @@ TEST(ProgramIcon, FieldHoldsTwoBlueHalfCircles) {
         {"inner circle coming down at x 25", {{25, 10, 25, 15}}, Colour::Blue},
     };
     for (const Element& e : blue)
-        for (const Box& b : e.boxes)
+        for (const PixelRect& b : e.boxes)
             EXPECT_TRUE(allOf(p, b, e.colour)) << e.name;
 }
 
@@ -209,10 +211,10 @@ TEST(ProgramIcon, HalfCirclesAreOnePixelCurvesFromThePathToThePlate) {
     };
     // The outer circle leaves the vertical path at row 11: above it column 6 is not blue.
     EXPECT_FALSE(blue(6, 10));
-    EXPECT_EQ(extentOf(p, {0, 0, 31, 1}, Colour::Blue), (Box{14, 1, 21, 1}))
+    EXPECT_EQ(extentOf(p, {0, 0, 31, 1}, Colour::Blue), (PixelRect{14, 1, 21, 1}))
         << "outer top in row 1";
-    EXPECT_EQ(extentOf(p, {12, 2, 19, 5}, Colour::Blue), (Box{12, 2, 18, 5}));
-    EXPECT_EQ(extentOf(p, {13, 3, 18, 5}, Colour::Blue), (Box{13, 5, 18, 5}))
+    EXPECT_EQ(extentOf(p, {12, 2, 19, 5}, Colour::Blue), (PixelRect{12, 2, 18, 5}));
+    EXPECT_EQ(extentOf(p, {13, 3, 18, 5}, Colour::Blue), (PixelRect{13, 5, 18, 5}))
         << "inner top in row 5";
     // 1 px wide: no 2 × 2 block of blue anywhere.
     for (int y = 0; y < 31; ++y)
@@ -221,21 +223,10 @@ TEST(ProgramIcon, HalfCirclesAreOnePixelCurvesFromThePathToThePlate) {
                 << "(" << x << ", " << y << ")";
     // Each curve is connected: from the path at (6, 11) both landing points are reached
     // through 8-neighbours within the field.
-    std::vector<std::vector<bool>> seen(32, std::vector<bool>(32, false));
-    std::vector<std::pair<int, int>> todo = {{6, 11}};
-    seen[11][6] = true;
-    while (!todo.empty()) {
-        const auto [x, y] = todo.back();
-        todo.pop_back();
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx)
-                if (y + dy <= 15 && blue(x + dx, y + dy) && !seen[y + dy][x + dx]) {
-                    seen[y + dy][x + dx] = true;
-                    todo.push_back({x + dx, y + dy});
-                }
-    }
-    EXPECT_TRUE(seen[15][29]) << "outer circle reaches the plate at column 29";
-    EXPECT_TRUE(seen[15][25]) << "inner circle reaches the plate at column 25";
+    const std::set<testsupport::Pixel> seen =
+        testsupport::reachable({6, 11}, [&](int x, int y) { return y <= 15 && blue(x, y); });
+    EXPECT_TRUE(seen.count({29, 15})) << "outer circle reaches the plate at column 29";
+    EXPECT_TRUE(seen.count({25, 15})) << "inner circle reaches the plate at column 25";
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "test_pictures_support.h"
 
-#include "filterpath.h"
+#include "filterwindowpath.h"
 #include "pathintegrator.h"
 #include "pathstate.h"
 #include "picturelibrary.h"
@@ -17,7 +17,7 @@ namespace {
 using namespace picturetest;
 
 struct BluePixels {
-    Box extent;
+    PixelRect extent;
     std::vector<std::pair<int, int>> onBlack; ///< blue pixels where the clean drawing is black
 };
 
@@ -48,7 +48,8 @@ TEST_P(PassSpeedPath, RunsStraightThroughTheExitOpening) {
     ms::Canvas canvas(picture);
     canvas.setPenColour(Colour::Blue);
     ms::PathState state;
-    ASSERT_GT(ms::integrateFilterPath(state, canvas, 80000, GetParam().massNumber), 0);
+    ASSERT_GT(ms::spectrograph::integrateFilterPath(state, canvas, 80000, GetParam().massNumber),
+              0);
 
     const BluePixels blue = bluePixels(picture, clean);
     // From the blue source box up the channel's middle column to the opening, and no
@@ -71,8 +72,8 @@ TEST_P(PassSpeedPath, RunsStraightThroughTheExitOpening) {
     Picture16 withCircle = picture;
     ms::Canvas circleCanvas(withCircle);
     circleCanvas.setPenColour(Colour::Blue);
-    ASSERT_GT(ms::integrateCirclePath(state, circleCanvas, 80000, GetParam().massNumber,
-                                      GetParam().b2Position),
+    ASSERT_GT(ms::spectrograph::integrateCirclePath(state, circleCanvas, 80000,
+                                                    GetParam().massNumber, GetParam().b2Position),
               0);
     EXPECT_TRUE(allOf(withCircle, {75, 273, 75, 275}, Colour::Blue));
     const BluePixels circle = bluePixels(withCircle, picture);
@@ -94,9 +95,9 @@ struct StoppedPath {
     std::string picture;
     double speed;
     double massNumber;
-    double fieldB; ///< tesla; for "aufbau1" the filter's own field
-    double fieldE; ///< volts per metre
-    Box plate;     ///< the plate the path ends in
+    double fieldB;   ///< tesla; for "aufbau1" the filter's own field
+    double fieldE;   ///< volts per metre
+    PixelRect plate; ///< the plate the path ends in
 };
 
 const std::vector<StoppedPath> kStoppedPaths = {
@@ -128,13 +129,14 @@ TEST_P(FilterStop, EndsInsideACapacitorPlate) {
     canvas.setPenColour(Colour::Blue);
     if (s.picture == "aufbau1") {
         ms::PathState state;
-        ASSERT_GT(ms::integrateFilterPath(state, canvas, s.speed, s.massNumber), 0);
+        ASSERT_GT(ms::spectrograph::integrateFilterPath(state, canvas, s.speed, s.massNumber), 0);
     } else {
-        ms::FilterState state;
-        ASSERT_GT(ms::integrateFilterPath(state, s.speed, s.massNumber, s.fieldB, s.fieldE, canvas),
+        ms::filterwindow::FilterState state;
+        ASSERT_GT(ms::filterwindow::integratePath(state, s.speed, s.massNumber, s.fieldB, s.fieldE,
+                                                  canvas),
                   0);
     }
-    const Box extent = bluePixels(picture, clean).extent;
+    const PixelRect extent = bluePixels(picture, clean).extent;
     // The path's side-most pixel lies in the plate's body (x 49 or less on the left, x 101
     // or more on the right), not beyond it, and the path never reaches the top wall.
     const int sideMost = s.plate.x0 < 75 ? extent.x0 : extent.x1;

@@ -14,26 +14,19 @@
 #include <string>
 #include <vector>
 
+namespace ms {
+/// How a failed expectation shows a rectangle.
+inline std::ostream& operator<<(std::ostream& os, const PixelRect& r) {
+    return os << "x " << r.x0 << "-" << r.x1 << ", y " << r.y0 << "-" << r.y1;
+}
+} // namespace ms
+
 namespace picturetest {
 
 using ms::Colour;
 using ms::Picture16;
 
-/// A rectangle of pixels, both ends included.
-struct Box {
-    int x0;
-    int y0;
-    int x1;
-    int y1;
-
-    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-    Box grown(int dx, int dy) const { return {x0 - dx, y0 - dy, x1 + dx, y1 + dy}; }
-    friend bool operator==(const Box&, const Box&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Box& b) {
-    return os << "x " << b.x0 << "-" << b.x1 << ", y " << b.y0 << "-" << b.y1;
-}
+using ms::PixelRect;
 
 inline int code(Colour c) {
     return static_cast<int>(c);
@@ -44,7 +37,7 @@ inline bool isOneOf(Colour c, std::initializer_list<Colour> set) {
 }
 
 /// Every pixel of `box` has one of the colours of `allowed`; lists the first offenders.
-inline ::testing::AssertionResult onlyColours(const Picture16& p, const Box& box,
+inline ::testing::AssertionResult onlyColours(const Picture16& p, const PixelRect& box,
                                               std::initializer_list<Colour> allowed) {
     std::ostringstream bad;
     int count = 0;
@@ -64,13 +57,13 @@ inline ::testing::AssertionResult onlyColours(const Picture16& p, const Box& box
            << count << " pixels of " << box << " have another colour:" << bad.str();
 }
 
-inline ::testing::AssertionResult allOf(const Picture16& p, const Box& box, Colour c) {
+inline ::testing::AssertionResult allOf(const Picture16& p, const PixelRect& box, Colour c) {
     return onlyColours(p, box, {c});
 }
 
 /// The smallest box holding every pixel of colour c inside `search`; empty (x1 < x0) if none.
-inline Box extentOf(const Picture16& p, const Box& search, Colour c) {
-    Box e{search.x1 + 1, search.y1 + 1, search.x0 - 1, search.y0 - 1};
+inline PixelRect extentOf(const Picture16& p, const PixelRect& search, Colour c) {
+    PixelRect e{search.x1 + 1, search.y1 + 1, search.x0 - 1, search.y0 - 1};
     for (int y = search.y0; y <= search.y1; ++y)
         for (int x = search.x0; x <= search.x1; ++x)
             if (p.contains(x, y) && p.pixel(x, y) == c) {
@@ -135,11 +128,11 @@ inline ::testing::AssertionResult isFieldArrow(const Picture16& p, int y, int x0
 
 /// Every pixel outside the given boxes has the background colour.
 inline ::testing::AssertionResult
-backgroundOutside(const Picture16& p, const std::vector<Box>& covered, Colour background) {
+backgroundOutside(const Picture16& p, const std::vector<PixelRect>& covered, Colour background) {
     for (int y = 0; y < p.height(); ++y)
         for (int x = 0; x < p.width(); ++x) {
             const bool inside = std::any_of(covered.begin(), covered.end(),
-                                            [&](const Box& b) { return b.contains(x, y); });
+                                            [&](const PixelRect& b) { return b.contains(x, y); });
             if (!inside && p.pixel(x, y) != background)
                 return ::testing::AssertionFailure()
                        << "pixel (" << x << ", " << y << ") is " << code(p.pixel(x, y))
@@ -150,12 +143,12 @@ backgroundOutside(const Picture16& p, const std::vector<Box>& covered, Colour ba
 
 /// Every pixel of `area` outside the `overlays` has the colour c: a field between the
 /// symbols, arrows and letters drawn on it.
-inline ::testing::AssertionResult colourBetween(const Picture16& p, const Box& area,
-                                                const std::vector<Box>& overlays, Colour c) {
+inline ::testing::AssertionResult colourBetween(const Picture16& p, const PixelRect& area,
+                                                const std::vector<PixelRect>& overlays, Colour c) {
     for (int y = area.y0; y <= area.y1; ++y)
         for (int x = area.x0; x <= area.x1; ++x) {
             const bool covered = std::any_of(overlays.begin(), overlays.end(),
-                                             [&](const Box& b) { return b.contains(x, y); });
+                                             [&](const PixelRect& b) { return b.contains(x, y); });
             if (!covered && p.pixel(x, y) != c)
                 return ::testing::AssertionFailure()
                        << "pixel (" << x << ", " << y << ") is " << code(p.pixel(x, y))
@@ -165,8 +158,8 @@ inline ::testing::AssertionResult colourBetween(const Picture16& p, const Box& a
 }
 
 /// The 11 × 11 cells of field symbols centred on every (x, y) given.
-inline std::vector<Box> symbolCells(const std::vector<int>& xs, const std::vector<int>& ys) {
-    std::vector<Box> cells;
+inline std::vector<PixelRect> symbolCells(const std::vector<int>& xs, const std::vector<int>& ys) {
+    std::vector<PixelRect> cells;
     for (const int y : ys)
         for (const int x : xs)
             cells.push_back({x - 5, y - 5, x + 5, y + 5});
@@ -174,8 +167,8 @@ inline std::vector<Box> symbolCells(const std::vector<int>& xs, const std::vecto
 }
 
 /// The line and the head cell of field arrows at every row given, line from x0 to x1.
-inline std::vector<Box> arrowCells(const std::vector<int>& ys, int x0, int x1) {
-    std::vector<Box> cells;
+inline std::vector<PixelRect> arrowCells(const std::vector<int>& ys, int x0, int x1) {
+    std::vector<PixelRect> cells;
     for (const int y : ys) {
         cells.push_back({x0, y, x1, y});
         cells.push_back({x0, y - 2, x0 + 3, y + 2});

@@ -16,12 +16,12 @@ using ms::Picture16;
 
 namespace {
 
-void fill(Picture16& p, const g::Rect& r, Colour c) {
+void fill(Picture16& p, const ms::PixelRect& r, Colour c) {
     p.fillRect(r.x0, r.y0, r.x1, r.y1, c);
 }
 
 /// A frame `width` px wide whose outer edge is `outer`.
-void drawFrame(Picture16& p, const g::Rect& outer, int width, Colour c) {
+void drawFrame(Picture16& p, const ms::PixelRect& outer, int width, Colour c) {
     fill(p, {outer.x0, outer.y0, outer.x1, outer.y0 + width - 1}, c);
     fill(p, {outer.x0, outer.y1 - width + 1, outer.x1, outer.y1}, c);
     fill(p, {outer.x0, outer.y0, outer.x0 + width - 1, outer.y1}, c);
@@ -55,7 +55,7 @@ constexpr std::array<Offset, 6> kArrowHead = {{{2, -2}, {1, -1}, {2, -1}, {1, 1}
 
 /// The electric field from the plus plate to the minus plate: a red line across the
 /// channel interior at row y with its head at the left end.
-void drawFieldArrow(Picture16& p, const g::Rect& interior, int y) {
+void drawFieldArrow(Picture16& p, const ms::PixelRect& interior, int y) {
     p.fillRect(interior.x0, y, interior.x1, y, Colour::Red);
     for (const Offset o : kArrowHead)
         p.setPixel(interior.x0 + o.dx, y + o.dy, Colour::Red);
@@ -69,7 +69,7 @@ void drawFilterAndSource(Picture16& p, int dy, FilterFields fields) {
     fill(p, g::kBottomWall.shiftedDown(dy), Colour::Black);
     p.fillRect(g::kExitColumn, g::kExitTopRow + dy, g::kExitColumn, g::kExitBottomRow + dy,
                Colour::Yellow);
-    const g::Rect interior = g::kChannelInterior.shiftedDown(dy);
+    const ms::PixelRect interior = g::kChannelInterior.shiftedDown(dy);
     fill(p, interior, Colour::Yellow);
     if (fields.magnetic)
         for (int i = 0; i < g::kChannelSymbolRows.count; ++i)
@@ -87,7 +87,7 @@ void drawFilterAndSource(Picture16& p, int dy, FilterFields fields) {
         fill(p, g::kPlusHorizontal.shiftedDown(dy), Colour::Red);
     }
 
-    const g::Rect box = g::kSourceBox.shiftedDown(dy);
+    const ms::PixelRect box = g::kSourceBox.shiftedDown(dy);
     const int f = g::kSourceFrameWidth;
     fill(p, {box.x0 + f, box.y0 + f, box.x1 - f, box.y1 - f}, Colour::Blue);
     drawFrame(p, box, f, Colour::Black);
@@ -95,7 +95,7 @@ void drawFilterAndSource(Picture16& p, int dy, FilterFields fields) {
                  Colour::Blue});
 }
 
-bool overlaps(const g::Rect& a, const g::Rect& b) {
+bool overlaps(const ms::PixelRect& a, const ms::PixelRect& b) {
     return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
 
@@ -106,8 +106,8 @@ void drawDeflectionField(Picture16& p) {
         const int y = g::kFieldSymbolRows[row];
         for (int i = 0; i < g::kFieldSymbolColumns.count; ++i) {
             const int x = g::kFieldSymbolColumns.at(i);
-            const g::Rect symbol = {x - kSymbolRadius, y - kSymbolRadius, x + kSymbolRadius,
-                                    y + kSymbolRadius};
+            const ms::PixelRect symbol = {x - kSymbolRadius, y - kSymbolRadius, x + kSymbolRadius,
+                                          y + kSymbolRadius};
             const bool behindLabel = row == 0 && x == g::kSymbolBehindLabelColumn;
             if (!behindLabel && !overlaps(symbol, g::kFieldValueGap))
                 drawFieldSymbol(p, x, y);

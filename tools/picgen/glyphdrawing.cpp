@@ -14,21 +14,13 @@ struct Point {
     int y;
 };
 
-/// A rectangle of pixels, both ends included.
-struct Box {
-    int x0;
-    int y0;
-    int x1;
-    int y1;
-};
-
 void setPixels(Picture16& p, const auto& points, Colour c) {
     for (const Point pt : points)
         p.setPixel(pt.x, pt.y, c);
 }
 
 void fillBoxes(Picture16& p, const auto& boxes, Colour c) {
-    for (const Box b : boxes)
+    for (const ms::PixelRect b : boxes)
         p.fillRect(b.x0, b.y0, b.x1, b.y1, c);
 }
 
@@ -43,10 +35,10 @@ constexpr std::array<Point, 5> kTriangleLightEdge = {{{6, 7}, {5, 8}, {4, 9}, {3
 // Program icon: the field above, the plate and the filter below.
 constexpr int kIconFieldBottomRow = 15;
 /// The ion path up the filter: column 6 from the bottom edge to row 11.
-constexpr Box kIconIonPath = {6, 11, 6, 31};
+constexpr ms::PixelRect kIconIonPath = {6, 11, 6, 31};
 /// The outer half circle, 1 px wide: it leaves the vertical path at row 11, tops out in
 /// row 1 (x 14–21) and comes down at column 29 onto the plate.
-constexpr std::array<Box, 14> kIconOuterCircle = {{
+constexpr std::array<ms::PixelRect, 14> kIconOuterCircle = {{
     {7, 9, 7, 10},
     {8, 7, 8, 8},
     {9, 5, 9, 6},
@@ -64,7 +56,7 @@ constexpr std::array<Box, 14> kIconOuterCircle = {{
 }};
 /// The inner half circle: it branches off the outer one at (8, 8), tops out in row 5
 /// (x 13–18) and comes down at column 25.
-constexpr std::array<Box, 8> kIconInnerCircle = {{
+constexpr std::array<ms::PixelRect, 8> kIconInnerCircle = {{
     {9, 7, 10, 7},
     {11, 6, 12, 6},
     {13, 5, 18, 5},
@@ -95,7 +87,7 @@ constexpr int kNewExitColumn = 4;
 constexpr int kNewWallLeft = 2;
 constexpr int kNewWallRight = 6;
 constexpr std::array<int, 3> kNewFieldBarRows = {11, 14, 17};
-constexpr Box kNewPlate = {8, 10, 27, 13};
+constexpr ms::PixelRect kNewPlate = {8, 10, 27, 13};
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "markers.h"
 #include "offscreen.h"
 
+#include "classicapplication.h"
 #include "forms.h"
 #include "platform.h"
 #include "randomstream.h"
@@ -81,10 +82,7 @@ int main(int argc, char* argv[]) {
     if (argc != 2)
         return fail("usage: make_screenshot OUTPUT.jpg");
     screenshot::useOffscreenGermanSetting();
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
-    ms::toolkit::installClassicLook();
+    const ms::toolkit::ClassicApplication application(argv[0]);
 
     createForms();
     if (!runMagnesium()) {

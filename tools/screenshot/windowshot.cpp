@@ -8,6 +8,7 @@
 
 #include "offscreen.h"
 
+#include "classicapplication.h"
 #include "forms.h"
 #include "platform.h"
 #include "randomstream.h"
@@ -84,10 +85,7 @@ int main(int argc, char* argv[]) {
     if (argc != 2)
         return fail("usage: make_window_screenshot OUTPUT.png");
     screenshot::useOffscreenGermanSetting();
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication application(qtArgc, qtArgv);
-    ms::toolkit::installClassicLook();
+    const ms::toolkit::ClassicApplication application(argv[0]);
 
     createForms();
     const bool ran = runNeon();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+
+namespace ms::toolkit {
+
+/// The application object as the program starts it: Qt is handed only the program's own name,
+/// so that no command-line option changes the program, and the classic look is installed.
+/// The program, its tests, its benchmarks and its screenshot tool all start this way.
+class ClassicApplication {
+public:
+    /// `programName` is argv[0] (may be null when the program was started without one).
+    explicit ClassicApplication(char* programName);
+    ClassicApplication(const ClassicApplication&) = delete;
+    ClassicApplication& operator=(const ClassicApplication&) = delete;
+
+    /// Runs the event loop until the last window closes; its result is the program's status.
+    int exec() { return QApplication::exec(); }
+
+private:
+    // Qt keeps references to both for the application's lifetime: they are declared first.
+    int argc_;
+    char* argv_[2];
+    QApplication application_;
+};
+
+} // namespace ms::toolkit
