@@ -1,0 +1,64 @@
+#include "runrecord.h"
+
+#include "platemeasurement.h"
+
+#include <cmath>
+
+namespace ms {
+
+RunRecord::RunRecord(Substance substance) : substance_(substance) {
+    startRun(0);
+    hasRun_ = false;
+}
+
+void RunRecord::startRun(int b2Millitesla) {
+    const std::size_t lines = massNumbers(substance_).size();
+    hasRun_ = true;
+    b2_ = b2Millitesla;
+    flown_ = 0;
+    atPassSpeed_ = 0;
+    onPlate_ = 0;
+    counts_.assign(lines, 0);
+    landing_.assign(lines, std::nullopt);
+    measured_.assign(lines, std::nullopt);
+}
+
+void RunRecord::recordIon(int massNumber, bool atPassSpeed, int landingOffset, bool markOnPlate) {
+    ++flown_;
+    if (!atPassSpeed)
+        return;
+    ++atPassSpeed_;
+    if (markOnPlate)
+        ++onPlate_;
+    const int line = lineOf(substance_, massNumber);
+    if (line < 0)
+        return;
+    const auto i = static_cast<std::size_t>(line);
+    ++counts_[i];
+    landing_[i] = landingOffset;
+}
+
+int RunRecord::recordMeasurement(double distanceCm, double massInUnits) {
+    const double offset = distanceCm / plate::centimetresPerPixel;
+    int nearest = -1;
+    double nearestGap = 0;
+    for (std::size_t i = 0; i < landing_.size(); ++i) {
+        if (!landing_[i])
+            continue;
+        // Where two lines lie equally near, the lighter one is taken.
+        const double gap = std::abs(offset - *landing_[i]);
+        if (gap <= kLineHalfWidth && (nearest < 0 || gap < nearestGap)) {
+            nearestGap = gap;
+            nearest = static_cast<int>(i);
+        }
+    }
+    if (nearest >= 0)
+        measured_[static_cast<std::size_t>(nearest)] = massInUnits;
+    return nearest;
+}
+
+void RunRecord::clearMeasurements() {
+    measured_.assign(measured_.size(), std::nullopt);
+}
+
+} // namespace ms

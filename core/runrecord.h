@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ionrun.h"
+
+#include <optional>
+#include <vector>
+
+namespace ms {
+
+/// What the latest run of one substance has produced, kept ion by ion: the ions flown, the
+/// count of each plate line, where each line lies and the masses measured on it. It follows
+/// the counter fields of the substance's evaluation box: a run counts into a fresh record.
+class RunRecord {
+public:
+    explicit RunRecord(Substance substance);
+
+    /// Marks on the plate are at most this far from their line's landing offset. Pixels.
+    static constexpr int kLineHalfWidth = 2;
+
+    /// Begins a run in the deflection field `b2Millitesla`: every number back to 0, no line
+    /// found and nothing measured yet.
+    void startRun(int b2Millitesla);
+
+    /// Records one ion flown. An ion at the pass speed is counted on the line of its mass
+    /// number; it landed `landingOffset` pixels right of the filter exit (PixelX after its
+    /// half circle), and `markOnPlate` tells whether its mark fell on the plate.
+    void recordIon(int massNumber, bool atPassSpeed, int landingOffset, bool markOnPlate);
+
+    /// Records a mass measured (in u) at `distanceCm` from the filter exit on the line whose
+    /// landing point lies nearest, within kLineHalfWidth pixels; a later measurement of the
+    /// same line replaces the earlier one. Returns that line, or −1 when no line of this run
+    /// lies there (then nothing is recorded).
+    int recordMeasurement(double distanceCm, double massInUnits);
+
+    /// Forgets the measured masses (the mass fields were emptied).
+    void clearMeasurements();
+
+    Substance substance() const { return substance_; }
+    /// True once a run of the substance has started.
+    bool hasRun() const { return hasRun_; }
+    /// The field the run's half circles were bent in. Millitesla.
+    int b2Millitesla() const { return b2_; }
+    /// Ions whose paths were drawn.
+    int ionsFlown() const { return flown_; }
+    /// Ions at the pass speed of 80000 m/s: the counted ones.
+    int ionsAtPassSpeed() const { return atPassSpeed_; }
+    /// Ions that left no mark on the plate: those stopped in the filter and those counted but
+    /// landing beside the plate.
+    int ionsMissingPlate() const { return flown_ - onPlate_; }
+    /// The count of each line, in the order of massNumbers().
+    const std::vector<int>& counts() const { return counts_; }
+    /// The landing offset of each line's ions right of the filter exit, once one has landed.
+    /// Pixels.
+    const std::vector<std::optional<int>>& landingOffsets() const { return landing_; }
+    /// The mass measured on each line, once clicked. u.
+    const std::vector<std::optional<double>>& measuredMasses() const { return measured_; }
+
+private:
+    Substance substance_;
+    bool hasRun_ = false;
+    int b2_ = 0;
+    int flown_ = 0;
+    int atPassSpeed_ = 0;
+    int onPlate_ = 0;
+    std::vector<int> counts_;
+    std::vector<std::optional<int>> landing_;
+    std::vector<std::optional<double>> measured_;
+};
+
+} // namespace ms
