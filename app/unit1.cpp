@@ -6,6 +6,7 @@
 #include "picturelibrary.h"
 #include "plategeometry.h"
 #include "randomstream.h"
+#include "resultsmenu.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     QWidget::setTabOrder(BitBtn11, Image2);
     connectHandlers();
     FormCreate();
+    new ResultsMenu(this);
     // The keyboard starts on the visible start button, not on an item of the substance box.
     BitBtn4->setFocus();
 }

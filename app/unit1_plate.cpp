@@ -6,6 +6,7 @@
 #include "numberformat.h"
 #include "platemeasurement.h"
 #include "platform.h"
+#include "runresults.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -32,4 +33,9 @@ void TForm1::Image2Click() {
     // Every box receives the mass, visible or not.
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
         (this->*s.massField)->setText(text);
+    // The spectrum keeps the mass beside the line of the run that lies at this distance.
+    const Unit1::SubstanceControls& chosen =
+        Unit1::kSubstances[static_cast<std::size_t>(RadioGroup1->itemIndex())];
+    RunResults::record(chosen.substance).recordMeasurement(distance, massNumber);
+    RunResults::changed();
 }

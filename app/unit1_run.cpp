@@ -7,6 +7,7 @@
 #include "pathintegrator.h"
 #include "platform.h"
 #include "randomstream.h"
+#include "runresults.h"
 
 #include <QPointer>
 
@@ -49,6 +50,8 @@ void runIons(TForm1& form, ms::Substance substance) {
     if (substance == ms::Substance::Mercury)
         ms::randomStream().seedFromClock();
     Unit1::IonNumber = 1;
+    ms::RunRecord& record = RunResults::record(substance);
+    record.startRun(form.ScrollBar1->value());
     const std::uint64_t thisRun = ++runsStarted;
     const QPointer<TForm1> window(&form);
     WindowPaths paths(form);
@@ -67,6 +70,8 @@ void runIons(TForm1& form, ms::Substance substance) {
             for (Unit1::FieldMember field : controls.counterFields)
                 (form.*field)->setText(QString::number(*count++));
         }
+        record.recordIon(ion);
+        RunResults::changed();
         if (++Unit1::IonNumber > ms::kIonsPerRun)
             break;
     }

@@ -4,6 +4,7 @@
 #include "unit1_substances.h"
 
 #include "builtinpictures.h"
+#include "runresults.h"
 
 void TForm1::RadioGroup1Click() {
     const int item = RadioGroup1->itemIndex();
@@ -19,8 +20,12 @@ void TForm1::RadioGroup1Click() {
         (this->*s.evaluationBox)->setVisible(&s == &chosen);
     }
     Edit10->setText(QString::fromUtf8(chosen.sourceText));
-    for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
+    // The masses measured so far go with the mass fields; the spectrum shows the new substance.
+    for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
         (this->*s.massField)->clear();
+        RunResults::record(s.substance).clearMeasurements();
+    }
+    RunResults::changed();
 }
 
 void TForm1::BitBtn8Click() {

@@ -23,19 +23,18 @@ void RunRecord::startRun(int b2Millitesla) {
     measured_.assign(lines, std::nullopt);
 }
 
-void RunRecord::recordIon(int massNumber, bool atPassSpeed, int landingOffset, bool markOnPlate) {
+void RunRecord::recordIon(const IonOutcome& ion) {
     ++flown_;
-    if (!atPassSpeed)
+    if (!ion.passedFilter)
         return;
     ++atPassSpeed_;
-    if (markOnPlate)
+    if (ion.markedOnPlate)
         ++onPlate_;
-    const int line = lineOf(substance_, massNumber);
-    if (line < 0)
+    if (ion.line < 0 || ion.line >= static_cast<int>(counts_.size()))
         return;
-    const auto i = static_cast<std::size_t>(line);
+    const auto i = static_cast<std::size_t>(ion.line);
     ++counts_[i];
-    landing_[i] = landingOffset;
+    landing_[i] = ion.landingOffset;
 }
 
 int RunRecord::recordMeasurement(double distanceCm, double massInUnits) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ionrun.h"
+#include "ionflight.h"
 
 #include <optional>
 #include <vector>
@@ -21,10 +21,9 @@ public:
     /// found and nothing measured yet.
     void startRun(int b2Millitesla);
 
-    /// Records one ion flown. An ion at the pass speed is counted on the line of its mass
-    /// number; it landed `landingOffset` pixels right of the filter exit (PixelX after its
-    /// half circle), and `markOnPlate` tells whether its mark fell on the plate.
-    void recordIon(int massNumber, bool atPassSpeed, int landingOffset, bool markOnPlate);
+    /// Records one ion flown. An ion at the pass speed is counted on its line, whose landing
+    /// offset it gives; whether its mark fell on the plate decides whether it left a trace.
+    void recordIon(const IonOutcome& ion);
 
     /// Records a mass measured (in u) at `distanceCm` from the filter exit on the line whose
     /// landing point lies nearest, within kLineHalfWidth pixels; a later measurement of the

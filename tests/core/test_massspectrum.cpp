@@ -143,8 +143,15 @@ struct Ion {
 ms::RunRecord recordOf(Substance s, int b2, const std::vector<Ion>& ions) {
     ms::RunRecord record(s);
     record.startRun(b2);
-    for (const Ion& i : ions)
-        record.recordIon(i.massNumber, i.pass, i.landing, i.onPlate);
+    for (const Ion& i : ions) {
+        ms::IonOutcome outcome;
+        outcome.massNumber = i.massNumber;
+        outcome.passedFilter = i.pass;
+        outcome.line = i.pass ? ms::lineOf(s, i.massNumber) : -1;
+        outcome.landingOffset = i.landing;
+        outcome.markedOnPlate = i.onPlate;
+        record.recordIon(outcome);
+    }
     return record;
 }
 

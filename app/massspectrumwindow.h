@@ -1,0 +1,35 @@
+#pragma once
+
+#include "massspectrum.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+/// The window "Massenspektrum": the spectrum of the latest run of the main window's current
+/// substance as a bar chart over its mass numbers, each line's counted share with its ±√N
+/// error bar beside nature's share and the share the run's rule draws, a table of the same
+/// figures with the masses measured on the plate, and how many ions flew, were counted and
+/// left no mark on the plate. Everything is painted afresh from the run's record at each
+/// repaint, so it follows the run ion by ion; it is drawn with vector strokes and text at the
+/// screen's own resolution.
+class MassSpectrumWindow : public QWidget {
+    Q_OBJECT
+public:
+    /// The substance shown, and the program's name of a substance ("Neon (Ne)").
+    using SubstanceSource = std::function<ms::Substance()>;
+    using NameSource = std::function<QString(ms::Substance)>;
+
+    MassSpectrumWindow(SubstanceSource current, NameSource name, QWidget* parent = nullptr);
+
+    /// The spectrum as it is drawn now.
+    ms::MassSpectrum spectrum() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SubstanceSource current_;
+    NameSource name_;
+};

@@ -1,0 +1,235 @@
+#include "resultsmenu.h"
+
+#include "massspectrumwindow.h"
+#include "runresults.h"
+#include "unit1.h"
+#include "unit1_substances.h"
+
+#include "massspectrum.h"
+#include "palette.h"
+#include "platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+
+#include <utility>
+
+namespace {
+
+QString standardSaveFileAsker(QWidget* parent, const QString& caption, const QString& suggested,
+                              const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+void standardWarner(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox::warning(parent, title, text);
+}
+
+ResultsMenu::SaveFileAsker saveFileAsker = standardSaveFileAsker;
+ResultsMenu::Warner warner = standardWarner;
+
+/// The substance selected in the main window's substance box.
+ms::Substance currentSubstance(const TForm1& form) {
+    const int item = std::clamp(form.RadioGroup1->itemIndex(), 0,
+                                static_cast<int>(Unit1::kSubstances.size()) - 1);
+    return Unit1::kSubstances[static_cast<std::size_t>(item)].substance;
+}
+
+/// The program's name of a substance: its item in the substance box.
+QString substanceName(const TForm1& form, ms::Substance substance) {
+    const QAbstractButton* item = form.RadioGroup1->item(Unit1::itemOf(substance));
+    return item ? item->text() : QString();
+}
+
+/// Why a file could not be written, in words a user can act on.
+QString failureReason(const QSaveFile& file) {
+    QString reason;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+        reason = QStringLiteral("Die Datei lässt sich nicht anlegen: Fehlt die Schreibberechtigung "
+                                "für diesen Ordner, oder gibt es ihn nicht?");
+        break;
+    case QFileDevice::ResourceError:
+    case QFileDevice::WriteError:
+        reason = QStringLiteral("Die Datei lässt sich nicht vollständig schreiben: Ist der "
+                                "Datenträger voll?");
+        break;
+    default:
+        reason = QStringLiteral("Die Datei lässt sich nicht schreiben.");
+        break;
+    }
+    return reason + QStringLiteral("\n(") + file.errorString() + QLatin1Char(')');
+}
+
+} // namespace
+
+ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new QMenu(form)) {
+    setObjectName(QStringLiteral("ResultsMenu"));
+    menu_->setObjectName(QStringLiteral("ResultsContextMenu"));
+    menu_->addAction(QStringLiteral("Massenspektrum anzeigen"), this, &ResultsMenu::showSpectrum);
+    menu_->addAction(QStringLiteral("Bild speichern …"), this, &ResultsMenu::savePicture);
+    menu_->addAction(QStringLiteral("Ergebnisse kopieren"), this, &ResultsMenu::copyResults);
+
+    form->installEventFilter(this);
+    form->Image1->installEventFilter(this);
+    form->Image2->installEventFilter(this);
+    // Shift+F10 asks the focused control for its menu, as the Menu key does; a control without
+    // one passes the request on to the window, where this menu answers it.
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), form);
+    connect(shiftF10, &QShortcut::activated, this, [] {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return;
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                  focused->mapToGlobal(QPoint(0, 0)));
+        QApplication::sendEvent(focused, &request);
+    });
+
+    RunResults::resetAll();
+}
+
+ResultsMenu::~ResultsMenu() {
+    RunResults::setChangeListener({});
+    delete spectrum_;
+}
+
+ResultsMenu::SaveFileAsker ResultsMenu::setSaveFileAsker(SaveFileAsker asker) {
+    return std::exchange(saveFileAsker, asker ? std::move(asker) : standardSaveFileAsker);
+}
+
+ResultsMenu::Warner ResultsMenu::setWarner(Warner w) {
+    return std::exchange(warner, w ? std::move(w) : standardWarner);
+}
+
+bool ResultsMenu::opensMenuAt(const QPoint& formPosition) const {
+    // The pictures and what lies on them without a menu of its own: the labels, the portrait
+    // and its frame.
+    const QWidget* target = form_->childAt(formPosition);
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{form_->Image1, form_->Image2, form_->Image3,
+                                               form_->Bevel1, form_->Label31, form_->Label32})
+        if (target == w)
+            return true;
+    return false;
+}
+
+bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu)
+        return QObject::eventFilter(watched, event);
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (request->reason() == QContextMenuEvent::Mouse) {
+        if (!opensMenuAt(widget->mapTo(form_, request->pos())))
+            return false;
+        popup(request->globalPos());
+        return true;
+    }
+    // From the keyboard: below the top-left corner of the plate when it has the focus, else
+    // of the apparatus picture.
+    QWidget* anchor = QApplication::focusWidget() == form_->Image2 ? form_->Image2 : form_->Image1;
+    popup(anchor->mapToGlobal(QPoint(24, 24)));
+    return true;
+}
+
+void ResultsMenu::popup(const QPoint& globalPosition) {
+    menu_->popup(globalPosition);
+}
+
+void ResultsMenu::showSpectrum() {
+    if (!spectrum_) {
+        TForm1* form = form_;
+        spectrum_ =
+            new MassSpectrumWindow([form] { return currentSubstance(*form); },
+                                   [form](ms::Substance s) { return substanceName(*form, s); });
+        // A top-level window of its own, destroyed with the main window (~ResultsMenu).
+        const QPointer<MassSpectrumWindow> window = spectrum_;
+        RunResults::setChangeListener([window] {
+            if (window && window->isVisible())
+                window->update();
+        });
+        // Beside the main window, where the screen leaves room.
+        spectrum_->move(form_->frameGeometry().right() + 8, form_->y());
+    }
+    spectrum_->show();
+    spectrum_->raise();
+    spectrum_->activateWindow();
+}
+
+QImage ResultsMenu::picture() const {
+    const ms::Picture16& apparatus = form_->Image1->picture();
+    const ms::Picture16& plate = form_->Image2->picture();
+    const QPoint plateAt = form_->Image2->pos() - form_->Image1->pos();
+    QImage image(apparatus.width(), apparatus.height(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (ms::Rgb rgb : ms::kPalette)
+        table.append(0xFF000000u | rgb);
+    image.setColorTable(table);
+    for (int y = 0; y < apparatus.height(); ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < apparatus.width(); ++x) {
+            const int px = x - plateAt.x();
+            const int py = y - plateAt.y();
+            const ms::Colour c =
+                plate.contains(px, py) ? plate.pixel(px, py) : apparatus.pixel(x, y);
+            row[x] = static_cast<uchar>(c);
+        }
+    }
+    return image;
+}
+
+void ResultsMenu::savePicture() {
+    const QString fileName =
+        saveFileAsker(form_, QStringLiteral("Bild speichern"),
+                      QStringLiteral("Massenspektrograph.png"), QStringLiteral("PNG-Bild (*.png)"));
+    if (fileName.isEmpty())
+        return;
+    // Written beside the target and moved over it only when complete: a failure leaves an
+    // existing file untouched.
+    QSaveFile file(fileName);
+    QString encoderError;
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QImageWriter writer(&file, "png");
+        written = writer.write(picture());
+        if (!written)
+            encoderError = writer.errorString();
+    }
+    if (written)
+        written = file.commit();
+    else
+        file.cancelWriting();
+    if (written)
+        return;
+    const QString reason = file.error() == QFileDevice::NoError && !encoderError.isEmpty()
+                               ? QStringLiteral("Das Bild lässt sich nicht als PNG schreiben.\n(") +
+                                     encoderError + QLatin1Char(')')
+                               : failureReason(file);
+    warner(form_, QStringLiteral("Bild speichern"),
+           QStringLiteral("Das Bild wurde nicht gespeichert:\n%1\n\n%2").arg(fileName, reason));
+}
+
+QString ResultsMenu::resultsTable() const {
+    const char separator = ms::toolkit::decimalSeparator();
+    const ms::Substance current = currentSubstance(*form_);
+    std::string table = ms::resultsTableHeader();
+    for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
+        const ms::RunRecord& record = RunResults::record(s.substance);
+        if (s.substance == current || record.hasRun())
+            table += ms::resultsTableRows(substanceName(*form_, s.substance).toStdString(), record,
+                                          separator);
+    }
+    return QString::fromStdString(table);
+}
+
+void ResultsMenu::copyResults() {
+    QApplication::clipboard()->setText(resultsTable());
+}

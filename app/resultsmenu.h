@@ -1,0 +1,73 @@
+#pragma once
+
+#include "massspectrumwindow.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class QPoint;
+class QWidget;
+class TForm1;
+
+/// The context menu of the main window's apparatus picture and plate: "Massenspektrum
+/// anzeigen", "Bild speichern …" and "Ergebnisse kopieren". It opens with a right click on the
+/// apparatus picture, the plate or a label or picture lying on them, and with the Menu key or
+/// Shift+F10 wherever the focused control has no menu of its own (the buttons, the scroll bar,
+/// the substance items, the plate); a text field keeps its own menu. The left button and the
+/// tab order stay as they are: neither picture gains a tab stop here.
+class ResultsMenu : public QObject {
+    Q_OBJECT
+public:
+    /// Asks where to save: parent, caption, suggested file, file filter; an empty answer is a
+    /// cancel. The program uses the standard file dialog; tests answer themselves.
+    using SaveFileAsker = std::function<QString(QWidget* parent, const QString& caption,
+                                                const QString& suggested, const QString& filter)>;
+    /// Tells the user that something failed: parent, title, text.
+    using Warner = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
+
+    /// Installs the menu on the main window; the main window owns it.
+    explicit ResultsMenu(TForm1* form);
+    /// Closes the spectrum window with the main window.
+    ~ResultsMenu() override;
+
+    /// Replace the file dialog and the message box; each returns the one it replaces, and an
+    /// empty function brings back the standard one.
+    static SaveFileAsker setSaveFileAsker(SaveFileAsker asker);
+    static Warner setWarner(Warner warner);
+
+    QMenu* menu() const { return menu_; }
+    /// The mass spectrum window, once shown.
+    MassSpectrumWindow* spectrumWindow() const { return spectrum_; }
+
+    /// Opens the menu at a point of the screen.
+    void popup(const QPoint& globalPosition);
+
+    /// "Massenspektrum anzeigen": shows the spectrum window beside the main window, in front.
+    void showSpectrum();
+    /// "Bild speichern …": asks for a file and writes picture() to it as PNG. A failed write
+    /// leaves any existing file as it was and says why.
+    void savePicture();
+    /// "Ergebnisse kopieren": puts resultsTable() on the clipboard.
+    void copyResults();
+
+    /// The apparatus picture with the plate at its place in the window, pixel for pixel.
+    QImage picture() const;
+    /// The results as tab-separated rows under a German header: the current substance and
+    /// every other substance that has had a run, in the order of the substance box.
+    QString resultsTable() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool opensMenuAt(const QPoint& formPosition) const;
+
+    TForm1* form_;
+    QMenu* menu_;
+    QPointer<MassSpectrumWindow> spectrum_;
+};

@@ -1,0 +1,89 @@
+// Makes two pictures of the window "Massenspektrum": after a complete neon run at 40 mT with
+// its lines 20 and 22 measured on the plate, and after a complete mercury run at 250 mT with
+// its line 202 measured.
+//
+// Usage: make_spectrumshots FOLDER [SCALE]
+// It runs on Qt's offscreen platform, in the German setting, with a fixed random seed; SCALE
+// (default 1) is the screen scale the pictures are made at. Writes FOLDER/spectrum_neon.png
+// and FOLDER/spectrum_mercury.png.
+
+#include "forms.h"
+#include "massspectrumwindow.h"
+#include "plategeometry.h"
+#include "platform.h"
+#include "randomstream.h"
+#include "resultsmenu.h"
+#include "runresults.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+/// Moves the pointer to a plate column and clicks there with the left button.
+void measureAt(int column) {
+    QWidget* plate = Form1->Image2;
+    const QPointF at(column, 40);
+    QMouseEvent move(QEvent::MouseMove, at, plate->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plate, &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, plate->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plate, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, plate->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plate, &release);
+}
+
+/// Measures the line of a mass number where the latest run of the substance landed it.
+void measureLine(ms::Substance substance, int massNumber) {
+    const auto& landing = RunResults::record(substance).landingOffsets();
+    const auto at = landing[static_cast<std::size_t>(ms::lineOf(substance, massNumber))];
+    if (at)
+        measureAt(*at - ms::plate::kGapFromExit);
+}
+
+bool save(ResultsMenu& menu, const QString& file) {
+    menu.showSpectrum();
+    QApplication::processEvents();
+    return menu.spectrumWindow()->grab().save(file);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_spectrumshots FOLDER [SCALE]\n");
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    if (argc > 2)
+        setenv("QT_SCALE_FACTOR", argv[2], 1);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
+    ms::toolkit::installClassicLook();
+    createForms();
+    Form1->show();
+    auto* menu = Form1->findChild<ResultsMenu*>();
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+
+    ms::randomStream().seed(3274);
+    Form1->BitBtn4->click();
+    measureLine(ms::Substance::Neon, 20);
+    measureLine(ms::Substance::Neon, 22);
+    bool ok = save(*menu, folder + QStringLiteral("/spectrum_neon.png"));
+
+    Form1->RadioGroup1->setItemIndex(4);
+    Form1->BitBtn5->click();
+    measureLine(ms::Substance::Mercury, 202);
+    ok = save(*menu, folder + QStringLiteral("/spectrum_mercury.png")) && ok;
+    destroyForms();
+    return ok ? 0 : 1;
+}
