@@ -75,6 +75,7 @@ QString failureReason(const QSaveFile& file) {
 ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new QMenu(form)) {
     setObjectName(QStringLiteral("ResultsMenu"));
     menu_->setObjectName(QStringLiteral("ResultsContextMenu"));
+    menu_->setAccessibleName(QStringLiteral("Ergebnisse"));
     menu_->addAction(QStringLiteral("Massenspektrum anzeigen"), this, &ResultsMenu::showSpectrum);
     menu_->addAction(QStringLiteral("Bild speichern …"), this, &ResultsMenu::savePicture);
     menu_->addAction(QStringLiteral("Ergebnisse kopieren"), this, &ResultsMenu::copyResults);

@@ -59,6 +59,8 @@ TEST_F(Accessibility, EveryControlAndPictureOfEveryWindowHasAGermanName) {
             if ((w->objectName().isEmpty() || w->objectName().startsWith("qt_")) &&
                 !qobject_cast<QRadioButton*>(w))
                 continue; // the inner parts of Qt's own controls
+            if (w->isWindow())
+                continue; // a popup menu is a window of its own, not a control of this one
             const std::string where =
                 window->objectName().toStdString() + "." + w->objectName().toStdString();
             EXPECT_FALSE(nameOf(w).empty()) << where;
