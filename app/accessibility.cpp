@@ -164,9 +164,13 @@ private:
     }
 };
 
+// Asked for every object, also while a window is being built or destroyed: the plate is
+// recognised by its kind and names alone, without reaching through the main window.
 QAccessibleInterface* plateFactory(const QString&, QObject* object) {
-    if (Form1 && object == Form1->Image2)
-        return new PlateAccessible(Form1->Image2);
+    auto* image = qobject_cast<ms::toolkit::ImageControl*>(object);
+    if (image && image->objectName() == QLatin1String("Image2") && image->window() &&
+        image->window()->objectName() == QLatin1String("Form1"))
+        return new PlateAccessible(image);
     return nullptr;
 }
 
