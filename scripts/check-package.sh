@@ -48,14 +48,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to 30 s for a command to succeed (a hang timeout, not a timing assertion).
-wait_for() {
-    for _ in $(seq 300); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=SCRIPTDIR/lib/xdesktop.sh
+source "$root/scripts/lib/xdesktop.sh"
 
 is_installed() { dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; }
 
@@ -101,16 +95,7 @@ icon=$(key Icon)
 [ -f "/usr/share/icons/hicolor/256x256/apps/$icon.png" ] || fail "no installed icon $icon"
 
 # 4. Start it from the menu entry in a private X server with a window manager.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
-unset QT_QPA_PLATFORM
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for wmctrl -m || fail "no window manager"
+start_x_desktop
 
 (cd / && exec sh -c "exec $exec_line") >"$work/program.log" 2>&1 &
 program=$!
@@ -127,14 +112,7 @@ xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window ha
 step "main window shown ($wm_class)"
 
 wmctrl -c 'Massenspektrograph' || fail "could not close the main window"
-for _ in $(seq 300); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program" 2>/dev/null && fail "the program did not exit after its main window closed"
-status=0
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_clean_exit "$program"
 step "closed, exit status 0"
 
 # 5. Remove it: nothing of the package may remain.

@@ -18,26 +18,9 @@ fail() {
     exit 1
 }
 
-# Waits up to 30 s for a command to succeed (a hang timeout, not a timing assertion).
-wait_for() {
-    for _ in $(seq 300); do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-
-# A private X server on a free display.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for wmctrl -m || fail "no window manager"
+# shellcheck source=SCRIPTDIR/../../scripts/lib/xdesktop.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xdesktop.sh"
+start_x_desktop
 
 "$binary" >"$work/program.log" 2>&1 &
 program=$!
@@ -57,12 +40,5 @@ timeout 30 xdotool search --sync --onlyvisible --name '^Info Filter$' >/dev/null
 
 wmctrl -c 'Massenspektrograph' || fail "could not close the main window"
 
-status=0
-for _ in $(seq 300); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$program" 2>/dev/null && fail "the program did not exit after its main window closed"
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_clean_exit "$program"
 echo "PASS"
