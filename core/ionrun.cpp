@@ -12,15 +12,6 @@ constexpr std::array kNeon{20, 21, 22};
 constexpr std::array kMagnesium{24, 25, 26};
 constexpr std::array kMercury{196, 198, 199, 200, 201, 202, 204};
 
-/// The mercury attempt: one divisor per draw, in the order of the draws, and the mass number
-/// it sets. A later hit overwrites an earlier one.
-struct MercuryTest {
-    int divisor;
-    int massNumber;
-};
-constexpr std::array<MercuryTest, 7> kMercuryTests{
-    {{49, 196}, {10, 198}, {7, 199}, {4, 200}, {8, 201}, {3, 202}, {14, 204}}};
-
 bool isOneOf(Substance substance, int massNumber) {
     return lineOf(substance, massNumber) >= 0;
 }

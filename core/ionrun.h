@@ -2,6 +2,7 @@
 
 #include "plategeometry.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -26,6 +27,15 @@ std::span<const int> massNumbers(Substance substance);
 
 /// Position of `massNumber` among the substance's mass numbers, or −1 if it is not one of them.
 int lineOf(Substance substance, int massNumber);
+
+/// One test of the mercury attempt: a draw R(100) + 1 divisible by `divisor` sets `massNumber`.
+struct MercuryTest {
+    int divisor;
+    int massNumber;
+};
+/// The mercury attempt's tests, in the order of its draws. A later hit overwrites an earlier one.
+inline constexpr std::array<MercuryTest, 7> kMercuryTests{
+    {{49, 196}, {10, 198}, {7, 199}, {4, 200}, {8, 201}, {3, 202}, {14, 204}}};
 
 /// Draws one ion's mass number by the substance's rule. `previous` is the mass number of the
 /// run's previous ion, 0 for the first ion; where the draws decide nothing, the previous value

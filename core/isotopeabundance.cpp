@@ -53,21 +53,14 @@ constexpr std::array<IsotopeShare, 3> kNeonDrawn{{{20, 81 / 91.0}, {21, 2 / 91.0
 constexpr std::array<IsotopeShare, 3> kMagnesiumDrawn{
     {{24, 0.648 / 0.838}, {25, 0.09 / 0.838}, {26, 0.1 / 0.838}}};
 
-/// The mercury attempt: seven draws R(100) + 1, each tested for one divisor; the last test that
-/// holds decides. `hits` is how many of the values 1 to 100 each test accepts.
-struct MercuryTest {
-    int massNumber;
-    int hits;
-};
-constexpr std::array<MercuryTest, 7> kMercuryTests{
-    {{196, 2}, {198, 10}, {199, 14}, {200, 25}, {201, 12}, {202, 33}, {204, 7}}};
-
+// Mercury: an attempt's seven draws R(100) + 1 are each tested for one divisor d, which holds
+// for 100 / d (rounded down) of the values 1 to 100; the last test that holds decides.
 /// P(test k holds and no later one does), divided by P(some test holds).
 constexpr std::array<IsotopeShare, 7> mercuryDrawn() {
     std::array<IsotopeShare, 7> shares{};
     double noLaterHit = 1;
     for (std::size_t k = kMercuryTests.size(); k-- > 0;) {
-        const double p = kMercuryTests[k].hits / 100.0;
+        const double p = (100 / kMercuryTests[k].divisor) / 100.0;
         shares[k] = {kMercuryTests[k].massNumber, p * noLaterHit};
         noLaterHit *= 1 - p;
     }
