@@ -1,31 +1,46 @@
 // A seeded random session inside the program: Qt events of a restless user over all five
 // windows (clicks with every button, drags, scroll bars, keys, typed garbage, pastes of every
 // kind of data, runs with events between their ions, mercury at 1 mT, "Neu", "Abbruch",
-// substances, plate clicks, windows shown and closed). After every action: no counter exceeds
-// the ions of a run, the pictures keep their sizes and 16-colour content, the only error box
-// is the distance conversion's, and no exception has escaped.
+// substances, plate clicks, the plate measured by the keyboard, the pictures' context menu
+// with its entries by mouse and keys, the window "Massenspektrum" following the runs, windows
+// shown and closed). After every action: no counter exceeds the ions of a run, the kept run
+// records agree with themselves, the pictures keep their sizes and 16-colour content, the only
+// error box is the distance conversion's, a picture is saved or says why not only when asked
+// to, and no exception has escaped.
 //
-// MS_SESSION_SEED and MS_SESSION_ACTIONS choose another seed and length.
+// MS_SESSION_SEED and MS_SESSION_ACTIONS choose another seed and length (a long soak:
+// MS_SESSION_ACTIONS=20000); the seed is printed, and on a failure the last actions too;
+// MS_SESSION_LOG=1 prints every action at the end.
 
 #include "apptest.h"
 
 #include "ionrun.h"
+#include "massspectrumwindow.h"
+#include "resultsmenu.h"
+#include "runresults.h"
 #include "unit1_substances.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,6 +57,18 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         Form1->show();
+        results = Form1->findChild<ResultsMenu*>();
+        ASSERT_NE(results, nullptr);
+        previousAsker = ResultsMenu::setSaveFileAsker(
+            [this](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+        previousWarner = ResultsMenu::setWarner(
+            [this](QWidget*, const QString&, const QString& text) { warnings << text; });
+    }
+    void TearDown() override {
+        results->menu()->close();
+        ResultsMenu::setSaveFileAsker(previousAsker);
+        ResultsMenu::setWarner(previousWarner);
+        FormsTest::TearDown();
     }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
@@ -50,7 +77,12 @@ protected:
         return v[static_cast<std::size_t>(below(static_cast<int>(v.size())))];
     }
 
-    std::vector<QWidget*> windows() const { return {Form1, Form2, Form3, Form4, Form5}; }
+    std::vector<QWidget*> windows() const {
+        std::vector<QWidget*> v{Form1, Form2, Form3, Form4, Form5};
+        if (results->spectrumWindow())
+            v.push_back(results->spectrumWindow());
+        return v;
+    }
 
     std::vector<QWidget*> visibleWindows() const {
         std::vector<QWidget*> v;
@@ -152,7 +184,8 @@ protected:
                     {Qt::Key_C, Qt::ControlModifier},
                     {Qt::Key_X, Qt::ControlModifier},
                     {Qt::Key_V, Qt::ControlModifier},
-                    {Qt::Key_Z, Qt::ControlModifier}});
+                    {Qt::Key_Z, Qt::ControlModifier},
+                    {Qt::Key_F10, Qt::ShiftModifier}});
             QWidget* now = QApplication::focusWidget() ? QApplication::focusWidget() : target;
             if (now->isVisible() && !isCounter(now))
                 QTest::keyClick(now, key, modifiers);
@@ -273,12 +306,83 @@ protected:
         QTest::mouseClick(plate, Qt::LeftButton, {}, p);
     }
 
+    /// The plate measured by the keyboard: onto it by Tab from the last button or by a click,
+    /// then the measuring cursor moved and measured.
+    void plateKeys() {
+        if (chance(0.5)) {
+            Form1->BitBtn11->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Form1->BitBtn11, Qt::Key_Tab);
+        } else {
+            Form1->Image2->setFocus(Qt::MouseFocusReason);
+        }
+        log("plate keys");
+        for (int i = below(10); i >= 0; --i)
+            QTest::keyClick(Form1->Image2,
+                            pick(std::vector<Qt::Key>{Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp,
+                                                      Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                                      Qt::Key_Space, Qt::Key_Return}));
+    }
+
+    /// The pictures' context menu, opened by a right click on either picture or by the Menu
+    /// key, then left open, dismissed, walked with the arrows and Return, or an entry chosen.
+    void contextMenu() {
+        QMenu* menu = results->menu();
+        if (chance(0.6)) {
+            ms::toolkit::ImageControl* picture = chance(0.5) ? Form1->Image1 : Form1->Image2;
+            const QPoint p = pointIn(picture);
+            log("right click " + picture->objectName());
+            // The window follows a right click with a request for the menu; Qt Test's clicks
+            // go to the control alone, so the session asks as the window would.
+            QTest::mouseClick(picture, Qt::RightButton, {}, p);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, p, picture->mapToGlobal(p));
+            QApplication::sendEvent(picture, &request);
+        } else {
+            QWidget* focused = QApplication::focusWidget();
+            if (!focused || focused->window() != Form1)
+                focused = Form1->BitBtn7;
+            log("Menu key on " + focused->objectName());
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                      focused->mapToGlobal(QPoint(0, 0)));
+            QApplication::sendEvent(focused, &request);
+        }
+        if (!menu->isVisible())
+            return;
+        // Where "Bild speichern …" writes: nowhere (cancel), a file, or a folder that is missing.
+        answer = pick(std::vector<QString>{QString(), saveDir.filePath(QStringLiteral("b.png")),
+                                           saveDir.filePath(QStringLiteral("fehlt/b.png"))});
+        switch (below(4)) {
+        case 0:
+            log("menu left open");
+            return;
+        case 1:
+            log("menu Escape");
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return;
+        case 2: {
+            log("menu by keys, saving to '" + answer + "'");
+            for (int i = below(4); i >= 0; --i)
+                QTest::keyClick(menu, chance(0.7) ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+        default: {
+            const QList<QAction*> entries = menu->actions();
+            QAction* action = pick(std::vector<QAction*>(entries.begin(), entries.end()));
+            log("menu " + action->text() + ", saving to '" + answer + "'");
+            menu->close();
+            action->trigger();
+        }
+        }
+    }
+
     void window() {
         if (chance(0.5)) {
             button(pick(std::vector<QPushButton*>{Form1->BitBtn6, Form1->BitBtn9, Form1->BitBtn10,
                                                   Form1->BitBtn11}));
         } else {
-            QWidget* w = pick(std::vector<QWidget*>{Form2, Form3, Form4, Form5});
+            std::vector<QWidget*> others = windows();
+            others.erase(others.begin());
+            QWidget* w = pick(others);
             log("close " + w->objectName());
             w->close();
         }
@@ -286,7 +390,7 @@ protected:
 
     /// One random action; between the ions of a run no further run is started.
     void act(bool mayRun) {
-        switch (below(mayRun ? 13 : 11)) {
+        switch (below(mayRun ? 15 : 13)) {
         case 0:
         case 1:
             return click();
@@ -309,6 +413,10 @@ protected:
         case 10:
             return window();
         case 11:
+            return plateKeys();
+        case 12:
+            return contextMenu();
+        case 13:
             return run();
         default:
             return chance(0.3) ? mercuryAt1mT() : run();
@@ -336,6 +444,28 @@ protected:
                 sum += n;
             }
             EXPECT_LE(sum, ms::kIonsPerRun);
+
+            const ms::RunRecord& record = RunResults::record(s.substance);
+            const std::vector<int>& counts = record.counts();
+            EXPECT_LE(record.ionsFlown(), ms::kIonsPerRun);
+            EXPECT_LE(record.ionsAtPassSpeed(), record.ionsFlown());
+            EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0), record.ionsAtPassSpeed());
+            EXPECT_GE(record.ionsMissingPlate(), 0);
+            EXPECT_LE(record.ionsMissingPlate(), record.ionsFlown());
+        }
+
+        // A failed save says why, and only a save into the missing folder fails.
+        for (const QString& warning : warnings)
+            EXPECT_TRUE(warning.contains(QStringLiteral("fehlt"))) << warning.toStdString();
+        warnings.clear();
+        EXPECT_FALSE(QDir(saveDir.path()).exists(QStringLiteral("fehlt")));
+
+        // The spectrum window paints what the record holds, mid-run too.
+        if (MassSpectrumWindow* spectrum = results->spectrumWindow();
+            spectrum && spectrum->isVisible() && chance(0.2)) {
+            const QSize size = spectrum->size();
+            EXPECT_FALSE(spectrum->grab().isNull());
+            EXPECT_EQ(spectrum->size(), size);
         }
 
         const struct {
@@ -360,6 +490,12 @@ protected:
 
     std::mt19937 rng;
     std::vector<std::string> actions;
+    ResultsMenu* results = nullptr;
+    QTemporaryDir saveDir;
+    QString answer;
+    QStringList warnings;
+    ResultsMenu::SaveFileAsker previousAsker;
+    ResultsMenu::Warner previousWarner;
 };
 
 } // namespace
@@ -368,6 +504,7 @@ TEST_F(RandomSession, EveryActionKeepsTheInvariants) {
     const unsigned long seed = environmentNumber("MS_SESSION_SEED", 20261217);
     const unsigned long count = environmentNumber("MS_SESSION_ACTIONS", 400);
     rng.seed(static_cast<std::mt19937::result_type>(seed));
+    std::cout << "seed " << seed << ", " << count << " actions" << std::endl;
     for (unsigned long i = 0; i < count && !HasFailure(); ++i) {
         try {
             act(true);
@@ -386,4 +523,7 @@ TEST_F(RandomSession, EveryActionKeepsTheInvariants) {
             ADD_FAILURE() << "seed " << seed << ", action " << i << "; last actions:\n" << tail;
         }
     }
+    if (std::getenv("MS_SESSION_LOG"))
+        for (const std::string& action : actions)
+            std::cout << action << '\n';
 }
