@@ -1,6 +1,7 @@
 # The Debian package made by `cpack -G DEB` in the build folder. Its dependencies are the
 # shared libraries the binary links (computed by dpkg-shlibdeps) and the font every window
-# is set in.
+# is set in. Qt's translations are recommended: with them Qt's own file dialog and edit menus
+# speak German like the rest of the program.
 set(CPACK_PACKAGE_NAME massenspektrograph)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Massenspektrograph developers")
@@ -16,6 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MS_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "simulation of a mass spectrograph for physics lessons (German)

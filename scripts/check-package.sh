@@ -62,12 +62,14 @@ deb=$(ls "$root"/build-package/"$package"_*.deb)
 step "built $(basename "$deb")"
 
 # 2. Its control data: computed library dependencies plus the font, section science.
-dpkg-deb -f "$deb" Package Version Architecture Section Depends Maintainer
+dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends Maintainer
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo fonts-liberation libc6; do
     [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = science ] || fail "section is not science"
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+    fail "Recommends is not qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$'
 
 # 3. Install it as a teacher would, after removing what an earlier run may have left.

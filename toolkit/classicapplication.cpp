@@ -2,11 +2,16 @@
 
 #include "platform.h"
 
+#include <QLibraryInfo>
+
 namespace ms::toolkit {
 
 ClassicApplication::ClassicApplication(char* programName)
     : argc_(programName ? 1 : 0), argv_{programName, nullptr}, application_(argc_, argv_) {
     installClassicLook();
+    if (qtGerman_.load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtGerman_);
 }
 
 } // namespace ms::toolkit

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace ms::toolkit {
 
 /// The application object as the program starts it: Qt is handed only the program's own name,
 /// so that no command-line option changes the program, and the classic look is installed.
+/// Qt's own dialogs and menus (the file dialog, the fields' edit menu) speak German, as every
+/// text of the program does, whatever the language of the desktop; where Qt's German
+/// translation is not installed they stay English.
 /// The program, its tests, its benchmarks and its screenshot tool all start this way.
 class ClassicApplication {
 public:
@@ -22,6 +26,8 @@ private:
     int argc_;
     char* argv_[2];
     QApplication application_;
+    // Installed after the application is made and removed before it goes.
+    QTranslator qtGerman_;
 };
 
 } // namespace ms::toolkit

@@ -13,6 +13,11 @@
 #include "errors.h"
 #include "platform.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -286,4 +291,23 @@ TEST(Platform, ClassicFontNamesMapOntoAnInstalledFace) {
     EXPECT_EQ(f.pixelSize(), 11);
     EXPECT_TRUE(f.bold());
     EXPECT_EQ(QFontInfo(f).family(), QFontInfo(classicFont("Arial", 11, true)).family());
+}
+
+// Qt's own dialogs and menus speak German like every text of the program (the project's set-up
+// installs Qt's translations); the error box keeps its OK button.
+TEST(Platform, QtsOwnDialogsAndMenusSpeakGerman) {
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.labelText(QFileDialog::FileName), QStringLiteral("Datei&name:"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::Accept), QStringLiteral("S&peichern"));
+    EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Abbrechen"));
+
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_TRUE(menu->actions().front()->text().startsWith(QStringLiteral("&Rückgängig")));
+
+    QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
 }
