@@ -2,7 +2,8 @@
 
 Each trial starts the program, brings it into one situation (a mercury run at 1 mT, a run
 started inside a run, secondary windows shown during a run, the error box of the plate
-measurement shown) and has the window manager close the main window, as its close button does,
+measurement shown, the apparatus picture's context menu open or the window "Massenspektrum"
+chosen from it during a run) and has the window manager close the main window, as its close button does,
 at a random moment. The program must exit with status 0 within the hang timeout.
 
 Environment: MS_CLOSE_TRIALS (default 6) sets the number of trials, MS_CLOSE_SEED the seed.
@@ -23,6 +24,8 @@ SUBSTANCES = [(48, 21 + 52 * i) for i in range(5)]
 B2_BAR = (184 + 60, 40 + 8)
 DISTANCE_FIELD = (648 + 20, 364 + 10)
 PLATE = (400, 320)
+APPARATUS = (400, 100)
+SPECTRUM = r"^Massenspektrum$"
 
 
 def mercury_at_1_mT(s, rng, x, y):
@@ -57,7 +60,16 @@ def error_box(s, rng, x, y):
     s.window(ERROR_BOX)
 
 
-SITUATIONS = [mercury_at_1_mT, nested_run, windows_during_run, error_box]
+def spectrum_during_run(s, rng, x, y):
+    s.click(x + START[0], y + START[1])
+    s.click(x + APPARATUS[0], y + APPARATUS[1], button=3)
+    if rng.random() < 0.5:
+        return  # the menu stays open
+    s.keys("Down", "Return")  # "Massenspektrum anzeigen"
+    s.window(SPECTRUM)
+
+
+SITUATIONS = [mercury_at_1_mT, nested_run, windows_during_run, error_box, spectrum_during_run]
 
 
 def body(binary):

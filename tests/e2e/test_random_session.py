@@ -24,7 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (COLLECTION, ERROR_BOX, FILTER, MAIN, SOURCE, SPECTROGRAPH, WINDOW_BUTTONS,
-                      Failure, Session, main_guarded)
+                      Failure, Session, main_guarded, wait_until)
 
 SECONDARY = [FILTER, SOURCE, SPECTROGRAPH, COLLECTION]
 
@@ -68,6 +68,8 @@ class Driver:
         self.runs = 0
         self.probes = 0
         self.error_boxes = 0
+        self.relistings = 0
+        self.windows_gone = 0
         self.win = {}
         self.geometries = {}
 
@@ -78,8 +80,29 @@ class Driver:
     # Helpers -------------------------------------------------------------------------------
 
     def refresh(self):
-        """Asks the window manager once which windows are on screen."""
+        """Asks the window manager which windows are on screen. The main window is always
+        there, but wmctrl gives up on the whole list when a window on it (the error box just
+        answered) is destroyed while it reads the captions; then the listing lacks the main
+        window, and it is asked again, with what it said logged, until the main window is back
+        (a hang timeout)."""
         self.win = self.s.shown()
+        if MAIN in self.win:
+            return
+        self.relistings += 1
+        first = sorted(self.win)
+        listing = self.s.run(["wmctrl", "-l"], check=False)
+        search = self.s.run(["xdotool", "search", "--name", MAIN], check=False)
+        wm = self.s.helpers[1].poll()
+        self.note(f"main window not listed (listed: {first}); again: wmctrl -l status {listing.returncode} "
+                  f"{listing.stdout.strip()!r} {listing.stderr.strip()!r}; windows by name "
+                  f"{search.stdout.split()}; window manager "
+                  f"{'running' if wm is None else f'ended with {wm}'}")
+
+        def listed():
+            self.win = self.s.shown()
+            return MAIN in self.win or self.s.check_alive()
+
+        wait_until(listed, what="the main window in the window manager's list")
 
     def visible_windows(self):
         return [c for c in [MAIN] + SECONDARY if c in self.win]
@@ -269,7 +292,17 @@ class Driver:
         self.refresh()
         weights = [w for w, _ in self.ACTIONS]
         _, action = self.rng.choices(self.ACTIONS, weights)[0]
-        action(self)
+        try:
+            action(self)
+        except Failure as e:
+            # Windows come and go between the listing and the action: the program destroys a
+            # closed window's X window (a new one comes when it is shown again) while it works
+            # through the input of earlier actions. Acting on such a window is no fault of the
+            # program's; whether it is still alive and answering is checked below and by probes.
+            if not any(gone in str(e) for gone in ("BadWindow", "No such window")):
+                raise
+            self.windows_gone += 1
+            self.note(f"  the window went away: {str(e).splitlines()[0]}")
         self.actions += 1
         self.s.check_alive()
 
@@ -322,9 +355,14 @@ def body(binary):
                 tail = "".join(f.readlines()[-40:])
             raise Failure(f"{e}\nseed {seed}; last actions:\n{tail}full log: {log.name}") from e
     log.close()
-    os.unlink(log.name)
+    if d.relistings:
+        print(f"the window manager's list lacked the main window {d.relistings} times; "
+              f"log kept: {log.name}")
+    else:
+        os.unlink(log.name)
     print(f"seed {seed}: {d.actions} actions, {d.runs} runs started, {d.probes} probes answered, "
-          f"{d.error_boxes} error boxes, exit after {time.monotonic() - closed:.2f} s, "
+          f"{d.error_boxes} error boxes, {d.windows_gone} windows gone before their action, "
+          f"exit after {time.monotonic() - closed:.2f} s, "
           f"{time.monotonic() - started:.0f} s in all; hangs 0, crashes 0")
 
 
