@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ms::toolkit {
 
@@ -167,13 +168,27 @@ void ImageControl::focusOutEvent(QFocusEvent* event) {
         update(cursorRect());
 }
 
+QPoint ImageControl::pixelAt(const QMouseEvent* event) const {
+    // Qt hands a control its position rounded to whole logical pixels; the window's position
+    // keeps the fraction. The pointer on device pixel d lies at d / factor, that pixel's left
+    // edge; its centre lies half a device pixel further, inside the picture pixel the screen
+    // shows there. A centre on the border between two picture pixels (only at fractional
+    // factors) shows the left or upper one, as Qt's nearest-neighbour scaling draws it.
+    const QPointF position = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const qreal half = 0.5 / devicePixelRatioF();
+    const auto index = [half](qreal p) {
+        return static_cast<int>(std::ceil(p + half - 1e-6)) - 1;
+    };
+    return QPoint(index(position.x()), index(position.y()));
+}
+
 void ImageControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         leftPressedHere_ = true;
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pixelAt(event);
     // Qt keeps sending moves to the control while any button pressed on it is held; outside
     // it only the left button's drag counts.
     if (event->buttons() != Qt::NoButton && !leftPressedHere_ && !rect().contains(p))
@@ -188,7 +203,7 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
         return;
     const bool wasPressedHere = leftPressedHere_;
     leftPressedHere_ = false;
-    if (wasPressedHere && rect().contains(event->position().toPoint()))
+    if (wasPressedHere && rect().contains(pixelAt(event)))
         emit clicked();
 }
 

@@ -23,8 +23,10 @@ namespace ms::toolkit {
 /// Screen scale: the picture is drawn by nearest neighbour, never smoothed. At a whole-number
 /// scale factor each picture pixel becomes a square of factor × factor screen pixels; at a
 /// fractional factor the screen pixel whose centre lies at control position p shows the
-/// picture pixel that contains p, so picture pixels are one or two screen pixels wide and
-/// every repaint, whole or partial, shows the same screen pixels.
+/// picture pixel that contains p (a centre on the border between two shows the left or upper
+/// one), so picture pixels are one or two screen pixels wide and every repaint, whole or
+/// partial, shows the same screen pixels. The pointer reports the picture pixel shown under
+/// it, by the same rule, so the plate measures the column the user sees under the pointer.
 class ImageControl : public QWidget {
     Q_OBJECT
 public:
@@ -75,6 +77,9 @@ private:
     void moveCursorTo(int column);
     void reportCursor();
     QRect cursorRect() const;
+    /// The control pixel a mouse event points at: the one the screen shows under the pointer,
+    /// at every scale factor.
+    QPoint pixelAt(const QMouseEvent* event) const;
 
     Picture16 picture_;
     Canvas canvas_{picture_};
