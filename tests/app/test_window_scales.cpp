@@ -67,8 +67,11 @@ protected:
     /// The device pixels of the main window as its backing store holds them after every pending
     /// repaint, partial ones included: what the screen receives.
     QImage shown() const {
-        ms::toolkit::processAllPendingEvents();
-        QTest::qWait(50); // lets queued repaints reach the backing store; asserts no time
+        // A drawing schedules its control's repaint, which schedules the window's paint: a few
+        // rounds of event processing let each reach the backing store, whatever the load.
+        for (int round = 0; round < 4; ++round)
+            ms::toolkit::processAllPendingEvents();
+        QTest::qWait(50);
         QPaintDevice* device = Form1->backingStore()->paintDevice();
         EXPECT_EQ(device->devType(), QInternal::Image);
         return static_cast<const QImage*>(device)->copy().convertToFormat(QImage::Format_RGB32);
