@@ -64,15 +64,15 @@ protected:
         s = Form1->devicePixelRatioF();
     }
 
-    /// The device pixels of the main window as its backing store holds them after every pending
+    /// The device pixels of a window as its backing store holds them after every pending
     /// repaint, partial ones included: what the screen receives.
-    QImage shown() const {
+    QImage shown(QWidget* window = Form1) const {
         // A drawing schedules its control's repaint, which schedules the window's paint: a few
         // rounds of event processing let each reach the backing store, whatever the load.
         for (int round = 0; round < 4; ++round)
             ms::toolkit::processAllPendingEvents();
         QTest::qWait(50);
-        QPaintDevice* device = Form1->backingStore()->paintDevice();
+        QPaintDevice* device = window->backingStore()->paintDevice();
         EXPECT_EQ(device->devType(), QInternal::Image);
         return static_cast<const QImage*>(device)->copy().convertToFormat(QImage::Format_RGB32);
     }
@@ -81,7 +81,7 @@ protected:
     /// their centre. Picture pixels inside `covered` (control coordinates) are not compared.
     int wrongPixels(const QImage& shot, const ImageControl* image, QRect covered = {}) const {
         const ms::Picture16& picture = image->picture();
-        const QPoint origin = image->mapTo(Form1, QPoint(0, 0));
+        const QPoint origin = image->mapTo(image->window(), QPoint(0, 0));
         int wrong = 0;
         const int top = static_cast<int>(std::floor(origin.y() * s));
         const int left = static_cast<int>(std::floor(origin.x() * s));
@@ -100,10 +100,11 @@ protected:
         return wrong;
     }
 
-    /// Hides every control that lies over the two pictures, so that only pictures are compared.
-    void leaveOnlyThePictures() {
-        for (QWidget* w : Form1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w != Form1->Image1 && w != Form1->Image2)
+    /// Hides every control that lies over the pictures of a window, so that only pictures are
+    /// compared.
+    static void leaveOnlyThePictures(QWidget* window = Form1) {
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<ImageControl*>(w) || w == Form1->Image3)
                 w->hide();
         // Hiding the focused button hands the focus to the plate: take it away, so that no
         // measuring cursor is painted.
@@ -162,6 +163,20 @@ TEST_F(Scale, PicturesAreDrawnByNearestNeighbourAfterARun) {
     // The apparatus, except where the plate lies over it.
     const QRect underPlate(Form1->Image2->geometry().translated(-Form1->Image1->pos()));
     EXPECT_EQ(wrongPixels(shot, Form1->Image1, underPlate), 0);
+}
+
+TEST_F(Scale, TheFilterPictureIsDrawnByNearestNeighbourAfterItsBarsMove) {
+    // Each change reloads the filter picture and draws the path anew: the bars of E and B
+    // bring other pictures, v and A bend the path.
+    Form2->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form2));
+    const ms::Picture16 first = Form2->Image1->picture();
+    Form2->ScrollBar1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    Form2->ScrollBar2->triggerAction(QAbstractSlider::SliderToMaximum);
+    Form2->ScrollBar3->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_FALSE(Form2->Image1->picture() == first);
+    leaveOnlyThePictures(Form2);
+    EXPECT_EQ(wrongPixels(shown(Form2), Form2->Image1), 0);
 }
 
 TEST_F(Scale, AtWholeFactorsTheApparatusIsItsPictureWithEveryPixelEnlarged) {
