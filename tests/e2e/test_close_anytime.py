@@ -3,8 +3,8 @@
 Each trial starts the program, brings it into one situation (a mercury run at 1 mT, a run
 started inside a run, secondary windows shown during a run, the error box of the plate
 measurement shown, the apparatus picture's context menu open or the window "Massenspektrum"
-chosen from it during a run) and has the window manager close the main window, as its close button does,
-at a random moment. The program must exit with status 0 within the hang timeout.
+chosen from it during a run) and has the window manager close the main window, as its close
+button does, at a random moment. The program must exit with status 0 within the hang timeout.
 
 Environment: MS_CLOSE_TRIALS (default 6) sets the number of trials, MS_CLOSE_SEED the seed.
 """

@@ -15,6 +15,7 @@ printed). Every action is logged; on a failure the seed, the log's tail
 and the full log's path are printed.
 """
 
+import itertools
 import os
 import random
 import sys
@@ -70,6 +71,7 @@ class Driver:
         self.error_boxes = 0
         self.relistings = 0
         self.windows_gone = 0
+        self.probe_retries = 0
         self.win = {}
         self.geometries = {}
 
@@ -93,7 +95,8 @@ class Driver:
         listing = self.s.run(["wmctrl", "-l"], check=False)
         search = self.s.run(["xdotool", "search", "--name", MAIN], check=False)
         wm = self.s.helpers[1].poll()
-        self.note(f"main window not listed (listed: {first}); again: wmctrl -l status {listing.returncode} "
+        self.note(f"main window not listed (listed: {first}); again: wmctrl -l status "
+                  f"{listing.returncode} "
                   f"{listing.stdout.strip()!r} {listing.stderr.strip()!r}; windows by name "
                   f"{search.stdout.split()}; window manager "
                   f"{'running' if wm is None else f'ended with {wm}'}")
@@ -307,23 +310,36 @@ class Driver:
         self.s.check_alive()
 
     def probe(self):
-        """The program answers: the collection window, closed, appears again on its button."""
+        """The program answers: the collection window, closed, appears again on its button.
+        Input of earlier actions may still be waiting in the program (an error box or a popup
+        menu coming up after the button was clicked takes that click), so the probe asks again
+        while the hang timeout of 60 s lasts; the attempts beyond the first are counted."""
         self.note("probe")
         self.probes += 1
-        self.s.keys("Escape")  # ends an open context menu
-        while self.s.visible(ERROR_BOX):
-            box = self.s.visible(ERROR_BOX)
-            self.s.activate(box, sync=False)
-            self.s.keys("Return")
-            self.s.gone(ERROR_BOX, timeout=60)
-        if self.s.close(COLLECTION):
-            self.s.gone(COLLECTION, timeout=60)
-        main = self.s.window(MAIN)
-        self.s.activate(main, sync=False)
-        x, y = self.s.origin(main)
-        left, top, width, height = WINDOW_BUTTONS[COLLECTION]
-        self.s.click(x + left + width // 2, y + top + height // 2)
-        self.s.window(COLLECTION, timeout=60)
+        deadline = time.monotonic() + 60
+        for attempt in itertools.count():
+            self.s.keys("Escape")  # ends an open context menu
+            while self.s.visible(ERROR_BOX):
+                box = self.s.visible(ERROR_BOX)
+                self.s.activate(box, sync=False)
+                self.s.keys("Return")
+                self.s.gone(ERROR_BOX, timeout=60)
+            if self.s.close(COLLECTION):
+                self.s.gone(COLLECTION, timeout=60)
+            main = self.s.window(MAIN)
+            self.s.activate(main, sync=False)
+            x, y = self.s.origin(main)
+            left, top, width, height = WINDOW_BUTTONS[COLLECTION]
+            self.s.click(x + left + width // 2, y + top + height // 2)
+            try:
+                self.s.window(COLLECTION, timeout=min(10.0, max(1.0, deadline - time.monotonic())))
+                return
+            except Failure:
+                self.s.check_alive()
+                if time.monotonic() > deadline:
+                    raise Failure(f"no answer to the probe within 60 s ({attempt + 1} attempts)")
+                self.probe_retries += 1
+                self.note(f"  probe again (attempt {attempt + 2})")
 
 
 def body(binary):
@@ -360,7 +376,8 @@ def body(binary):
               f"log kept: {log.name}")
     else:
         os.unlink(log.name)
-    print(f"seed {seed}: {d.actions} actions, {d.runs} runs started, {d.probes} probes answered, "
+    print(f"seed {seed}: {d.actions} actions, {d.runs} runs started, {d.probes} probes answered "
+          f"({d.probe_retries} asked again), "
           f"{d.error_boxes} error boxes, {d.windows_gone} windows gone before their action, "
           f"exit after {time.monotonic() - closed:.2f} s, "
           f"{time.monotonic() - started:.0f} s in all; hangs 0, crashes 0")
