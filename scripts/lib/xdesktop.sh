@@ -23,9 +23,22 @@ start_x_desktop() {
     DISPLAY=":$(head -n1 "$work/display")"
     export DISPLAY
     unset QT_QPA_PLATFORM
-    openbox >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for wmctrl -m || fail "no window manager"
+    # On a busy machine openbox now and then fails to open a display that has just come up
+    # and exits at once; it is then started again.
+    local attempt wm
+    for attempt in 1 2 3; do
+        openbox >>"$work/openbox.log" 2>&1 &
+        wm=$!
+        pids+=("$wm")
+        wait_for window_manager_settled "$wm" || fail "no window manager"
+        wmctrl -m >/dev/null 2>&1 && return 0
+    done
+    fail "the window manager exited $attempt times: $(cat "$work/openbox.log")"
+}
+
+# Succeeds once the window manager with process id $1 manages the display or has exited.
+window_manager_settled() {
+    wmctrl -m || ! kill -0 "$1"
 }
 
 # Waits up to 30 s for the program with process id $1 to end after its main window was closed,

@@ -75,16 +75,30 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         wm_log = os.path.join(self.work, "openbox.log")
         try:
-            with open(wm_log, "w") as log:
-                self.helpers.append(subprocess.Popen(["openbox"], env=self.env, stdout=log,
-                                                     stderr=subprocess.STDOUT))
-            wait_until(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
-                       what="the window manager")
+            self._start_window_manager(wm_log)
         except Failure as e:
             with open(wm_log) as log:
                 detail = log.read().strip()
             self.__exit__(None, None, None)
             raise Failure(f"{e} (display :{number}): {detail}") from e
+
+    def _start_window_manager(self, log_path, attempts=3):
+        """Starts openbox and waits until it manages the display. On a busy machine openbox
+        now and then fails to open a display that has just come up and exits at once; it is
+        then started again, up to `attempts` times."""
+        for attempt in range(attempts):
+            with open(log_path, "a") as log:
+                wm = subprocess.Popen(["openbox"], env=self.env, stdout=log,
+                                      stderr=subprocess.STDOUT)
+            self.helpers.append(wm)
+            state = wait_until(
+                lambda: ("gone" if wm.poll() is not None else
+                         "up" if self.run(["wmctrl", "-m"], check=False).returncode == 0 else
+                         None),
+                what="the window manager")
+            if state == "up":
+                return
+        raise Failure(f"the window manager exited {attempts} times")
 
     def __enter__(self):
         return self
