@@ -4,12 +4,11 @@
 #include "jpegdecoder.h"
 #include "picturelibrary.h"
 
-#include <QImage>
-#include <QPixmap>
-
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -22,12 +21,23 @@ constexpr std::array<std::string_view, 9> kBitmaps4 = {
     "filterohnebfeld.bmp", "filterohneelfeld.bmp", "filterohnefeld.bmp",
     "startglyph.bmp",      "cancelglyph.bmp",      "newglyph.bmp",
 };
-constexpr std::array<std::string_view, 2> kPhotographs = {"portrait.bmp", "laboratory.bmp"};
-constexpr std::string_view kIcon = "mainicon.ico";
-constexpr std::string_view kScreenshot = "screenshot.jpg";
+/// The true-colour pictures: the photographs, the icon and the screenshot, in this order.
+constexpr std::array<std::string_view, 4> kImages = {"portrait.bmp", "laboratory.bmp",
+                                                     "mainicon.ico", "screenshot.jpg"};
 
 /// Status with which a build fault ends the program (EX_SOFTWARE).
 constexpr int kBuildFaultStatus = 70;
+
+/// The pictures as decoded by the check at start-up, by their file names.
+struct Decoded {
+    std::map<std::string, ms::Picture16, std::less<>> bitmaps;
+    std::map<std::string, QImage, std::less<>> images;
+};
+
+Decoded& kept() {
+    static Decoded decoded;
+    return decoded;
+}
 
 std::string message(std::string_view fileName, std::string_view reason) {
     return "Massenspektrograph: the built-in picture " + std::string(fileName) + " " +
@@ -46,33 +56,93 @@ std::string problem(std::string_view fileName, std::span<const std::uint8_t> byt
     return {};
 }
 
-int size(std::span<const std::uint8_t> bytes) {
-    return static_cast<int>(bytes.size());
+bool endsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+QImage photographImage(const ms::pictures::RgbPicture& p) {
+    QImage image(p.width, p.height, QImage::Format_RGB32);
+    for (int y = 0; y < p.height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < p.width; ++x)
+            line[x] = 0xFF000000u | p.pixel(x, y);
+    }
+    return image;
+}
+
+QImage iconImage(const ms::Picture16& p) {
+    QImage image(p.width(), p.height(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < p.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < p.width(); ++x)
+            line[x] = 0xFF000000u | ms::rgbOf(p.pixel(x, y));
+    }
+    return image;
+}
+
+/// Decodes a true-colour picture by the kind its file name gives; a null image when it does
+/// not decode, with libjpeg's reason in `detail` for the screenshot.
+QImage decodeImage(std::string_view fileName, std::span<const std::uint8_t> bytes,
+                   std::string& detail) {
+    if (endsWith(fileName, ".ico")) {
+        const auto icon = ms::pictures::decodeIcon4(bytes);
+        return icon ? iconImage(*icon) : QImage();
+    }
+    if (endsWith(fileName, ".jpg")) {
+        const ms::JpegDecodeResult decoded = ms::decodeJpeg(bytes);
+        detail = decoded.error;
+        if (!decoded.picture)
+            return {};
+        const ms::JpegPicture& p = *decoded.picture;
+        return QImage(p.rgb.data(), p.width(), p.height(), p.width() * 3, QImage::Format_RGB888)
+            .copy();
+    }
+    const auto photograph = ms::pictures::decodeBmp24(bytes);
+    return photograph ? photographImage(*photograph) : QImage();
+}
+
+/// Decodes every picture; keeps them in `keep` unless it is null. Empty when all decode,
+/// otherwise the message naming the first that does not.
+std::string check(const FileLookup& lookup, Decoded* keep) {
+    for (std::string_view name : kBitmaps4) {
+        const auto bytes = lookup(name);
+        std::optional<ms::Picture16> picture = ms::pictures::decodeBmp4(bytes);
+        if (auto p = problem(name, bytes, picture.has_value()); !p.empty())
+            return p;
+        if (keep)
+            keep->bitmaps.insert_or_assign(std::string(name), std::move(*picture));
+    }
+    for (std::string_view name : kImages) {
+        const auto bytes = lookup(name);
+        std::string detail;
+        QImage image = decodeImage(name, bytes, detail);
+        if (auto p = problem(name, bytes, !image.isNull(), detail); !p.empty())
+            return p;
+        if (keep)
+            keep->images.insert_or_assign(std::string(name), std::move(image));
+    }
+    return {};
+}
+
+/// A copy of the 4-bit picture of file `fileName` kept by the check, or else `load`'s; the
+/// program stops when there is none.
+template <typename Load> ms::Picture16 bitmap(const std::string& fileName, Load&& load) {
+    std::string key = fileName;
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto found = kept().bitmaps.find(key);
+    if (found != kept().bitmaps.end())
+        return found->second;
+    std::optional<ms::Picture16> p = load();
+    if (!p)
+        stop(fileName, "is missing or cannot be decoded");
+    return std::move(*p);
 }
 
 } // namespace
 
 std::string brokenPicture(const FileLookup& lookup) {
-    for (std::string_view name : kBitmaps4) {
-        const auto bytes = lookup(name);
-        if (auto p = problem(name, bytes, ms::pictures::decodeBmp4(bytes).has_value()); !p.empty())
-            return p;
-    }
-    for (std::string_view name : kPhotographs) {
-        const auto bytes = lookup(name);
-        if (auto p = problem(name, bytes, !QImage::fromData(bytes.data(), size(bytes)).isNull());
-            !p.empty())
-            return p;
-    }
-    const auto icon = lookup(kIcon);
-    QPixmap pixmap;
-    if (auto p =
-            problem(kIcon, icon, pixmap.loadFromData(icon.data(), static_cast<uint>(icon.size())));
-        !p.empty())
-        return p;
-    const auto screenshot = lookup(kScreenshot);
-    const ms::JpegDecodeResult decoded = ms::decodeJpeg(screenshot);
-    return problem(kScreenshot, screenshot, decoded.picture.has_value(), decoded.error);
+    return check(lookup, nullptr);
 }
 
 void stop(std::string_view fileName, std::string_view reason) {
@@ -81,25 +151,34 @@ void stop(std::string_view fileName, std::string_view reason) {
 }
 
 void requireAll() {
-    const std::string broken = brokenPicture(ms::pictures::resource);
-    if (broken.empty())
+    Decoded decoded;
+    const std::string broken = check(ms::pictures::resource, &decoded);
+    if (broken.empty()) {
+        kept() = std::move(decoded);
         return;
+    }
     std::fprintf(stderr, "%s\n", broken.c_str());
     std::exit(kBuildFaultStatus);
 }
 
 ms::Picture16 picture(std::string_view name) {
-    std::optional<ms::Picture16> p = ms::pictures::load(name);
-    if (!p)
-        stop(std::string(name) + ".bmp", "is missing or cannot be decoded");
-    return std::move(*p);
+    return bitmap(std::string(name) + ".bmp", [name] { return ms::pictures::load(name); });
 }
 
 ms::Picture16 glyph(std::string_view name) {
-    std::optional<ms::Picture16> p = ms::pictures::loadGlyph(name);
-    if (!p)
-        stop(std::string(name) + "glyph.bmp", "is missing or cannot be decoded");
-    return std::move(*p);
+    return bitmap(std::string(name) + "glyph.bmp",
+                  [name] { return ms::pictures::loadGlyph(name); });
+}
+
+QImage image(std::string_view fileName) {
+    const auto found = kept().images.find(fileName);
+    if (found != kept().images.end())
+        return found->second;
+    std::string detail;
+    QImage decoded = decodeImage(fileName, ms::pictures::resource(fileName), detail);
+    if (decoded.isNull())
+        stop(fileName, "is missing or cannot be decoded");
+    return decoded;
 }
 
 } // namespace builtin

@@ -2,6 +2,8 @@
 
 #include "picture16.h"
 
+#include <QImage>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -11,7 +13,8 @@
 /// The built-in pictures as the windows use them. Every one of them is part of the program, so
 /// one that is missing or cannot be decoded is a fault of the build, never of its use: the
 /// program checks them all at start-up, before any window exists, and stops with a message
-/// naming the picture if one fails.
+/// naming the picture if one fails. Each is decoded once: the check keeps what it decoded, and
+/// every later use copies that.
 namespace builtin {
 
 /// Where the bytes of a built-in file come from: its file name gives its bytes, empty when
@@ -19,12 +22,13 @@ namespace builtin {
 using FileLookup = std::function<std::span<const std::uint8_t>(std::string_view fileName)>;
 
 /// Decodes every built-in picture with the decoder that shows it (the named pictures and the
-/// glyphs as 4-bit bitmaps, the icon and the photographs as Qt reads them, the screenshot with
-/// libjpeg). Empty when all decode; otherwise a message naming the first that does not.
+/// glyphs as 4-bit bitmaps, the icon as a 16-colour icon, the photographs as 24-bit bitmaps, the
+/// screenshot with libjpeg). Empty when all decode; otherwise a message naming the first that
+/// does not.
 std::string brokenPicture(const FileLookup& lookup);
 
-/// Checks the program's own pictures; on a fault writes the message to the error output and
-/// ends the program with status 70 (an internal software fault).
+/// Checks the program's own pictures and keeps them decoded; on a fault writes the message to
+/// the error output and ends the program with status 70 (an internal software fault).
 void requireAll();
 
 /// Stops the program as requireAll() does, for the picture `fileName` and the `reason`.
@@ -34,5 +38,11 @@ void requireAll();
 ms::Picture16 picture(std::string_view name);
 /// A fresh copy of a button glyph ("start", "cancel", "new").
 ms::Picture16 glyph(std::string_view name);
+
+/// One of the true-colour pictures by its file name: the photographs "portrait.bmp" and
+/// "laboratory.bmp" (as RGB32), the screenshot "screenshot.jpg" (as RGB888) and the program
+/// icon "mainicon.ico" (32 × 32, opaque, as ARGB32 premultiplied). Images share their pixels
+/// until one is changed.
+QImage image(std::string_view fileName);
 
 } // namespace builtin

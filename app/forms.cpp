@@ -9,7 +9,6 @@
 #include "unit5.h"
 
 #include "builtinpictures.h"
-#include "picturelibrary.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,10 +19,7 @@ void createForms() {
     // damaged stops the program here, with a message naming it.
     builtin::requireAll();
     // The program icon is every window's icon.
-    const auto bytes = ms::pictures::resource("mainicon.ico");
-    QPixmap icon;
-    if (icon.loadFromData(bytes.data(), static_cast<uint>(bytes.size())))
-        QApplication::setWindowIcon(QIcon(icon));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(builtin::image("mainicon.ico"))));
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

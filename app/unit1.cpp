@@ -3,7 +3,6 @@
 #include "builtinpictures.h"
 #include "classiccolours.h"
 #include "errorguard.h"
-#include "picturelibrary.h"
 #include "plategeometry.h"
 #include "randomstream.h"
 #include "resultsmenu.h"
@@ -69,7 +68,7 @@ void TForm1::describe() {
     Label31 = addLabel(this, "Label31", {240, 400, 64, 13}, clRed, QStringLiteral("E=100 V/m"));
     Label32 = addLabel(this, "Label32", {240, 416, 62, 13}, clLime, QStringLiteral("B=1,25 mT"));
     Image3 = addImage(this, "Image3", {308, 393, 85, 116});
-    Image3->setImageFile(ms::pictures::resource("portrait.bmp"));
+    Image3->setImage(builtin::image("portrait.bmp"));
     Bevel1 = addBevel(this, "Bevel1", {308, 393, 85, 116});
 
     ScrollBar1 = addScrollBar(this, "ScrollBar1", {184, 40, 121, 17}, 1, 400, 40);

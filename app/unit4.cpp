@@ -1,9 +1,9 @@
 #include "unit4.h"
 
+#include "builtinpictures.h"
 #include "classiccolours.h"
 #include "controls.h"
 #include "jpegdecoder.h"
-#include "picturelibrary.h"
 
 #include <QImage>
 
@@ -99,13 +99,13 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
     // The screenshot is 475 × 360: the control cuts its rightmost 18 columns, and its bottom
     // row, below the picture, shows the window colour.
     Image1 = addImage(this, "Image1", {8, 152, 457, 361});
-    showJpeg(Image1, ms::pictures::resource("screenshot.jpg"), "screenshot.jpg");
+    Image1->setImage(builtin::image("screenshot.jpg"));
     Memo3 = addTextBlock(this, "Memo3", {8, 520, 457, 33}, kPhotoCaption);
     Memo2 = addTextBlock(this, "Memo2", {480, 144, 201, 257}, kEvaluation);
 
     // The photograph, with the lowered frame drawn over its edge.
     Image2 = addImage(this, "Image2", {480, 408, 200, 143});
-    Image2->setImageFile(ms::pictures::resource("laboratory.bmp"));
+    Image2->setImage(builtin::image("laboratory.bmp"));
     Bevel1 = addBevel(this, "Bevel1", {480, 408, 200, 143});
 
     setTabSequence({Memo1, Memo2, Memo3});

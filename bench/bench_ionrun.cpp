@@ -10,7 +10,10 @@
 //
 // Each ratio is the median of per-round ratios, the two sides measured alternately.
 //
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_ionrun
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_ionrun [neon|mercury|lithium|circle ...]
+//
+// Names on the command line choose the figures to measure (all of them without one), e.g. for
+// a profiler: `perf record build/bench/bench_ionrun lithium`.
 
 #include "builtinpictures.h"
 #include "classicapplication.h"
@@ -30,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -145,6 +149,8 @@ double countedIntegration(ms::PathState state, ms::Substance substance, int b2Po
 
 struct RunCase {
     const char* name;
+    /// Its name on the command line.
+    const char* key;
     ms::Substance substance;
     int b2Position;
     /// Rounds of a run and its pure integration; the ratio is the median of theirs.
@@ -215,9 +221,18 @@ void runFigures(const RunCase& c, PaintMeter& meter) {
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const auto chosen = [argc, argv](std::string_view name) {
+        if (argc < 2)
+            return true;
+        for (int i = 1; i < argc; ++i)
+            if (name == argv[i])
+                return true;
+        return false;
+    };
     const ms::toolkit::ClassicApplication application(argc > 0 ? argv[0] : nullptr);
 
-    halfCircleFigures();
+    if (chosen("circle"))
+        halfCircleFigures();
 
     createForms();
     Form1->show();
@@ -226,16 +241,17 @@ int main(int argc, char** argv) {
     Form1->Image1->installEventFilter(&meter);
     Form1->Image2->installEventFilter(&meter);
     const RunCase cases[] = {
-        {"Neon at 40 mT", ms::Substance::Neon, 40, 9},
-        {"Mercury at 1 mT", ms::Substance::Mercury, 1, 3},
-        {"Lithium at 400 mT", ms::Substance::Lithium, 400, 9},
+        {"Neon at 40 mT", "neon", ms::Substance::Neon, 40, 9},
+        {"Mercury at 1 mT", "mercury", ms::Substance::Mercury, 1, 3},
+        {"Lithium at 400 mT", "lithium", ms::Substance::Lithium, 400, 9},
     };
     std::printf(
         "Complete runs of %d ions through the main window (run/pure: median over rounds of a "
         "run\nand its pure integration; 9 rounds, mercury 3):\n",
         ms::kIonsPerRun);
     for (const RunCase& c : cases)
-        runFigures(c, meter);
+        if (chosen(c.key))
+            runFigures(c, meter);
     destroyForms();
     return 0;
 }

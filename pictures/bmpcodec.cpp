@@ -43,6 +43,8 @@ public:
         return offset <= bytes_.size() && n <= bytes_.size() - offset;
     }
     unsigned u8(std::size_t at) const { return bytes_[at]; }
+    /// The bytes from `at` on; the caller has checked with has() that they are there.
+    const std::uint8_t* at(std::size_t offset) const { return bytes_.data() + offset; }
     unsigned u16(std::size_t at) const { return u8(at) | (u8(at + 1) << 8); }
     std::uint32_t u32(std::size_t at) const {
         return static_cast<std::uint32_t>(u16(at)) |
@@ -147,18 +149,36 @@ std::optional<Picture16> readNibbleRows(const Reader& r, std::size_t at, const D
     const std::size_t stride = rowBytes(h.width, 4);
     if (!r.has(at, stride * static_cast<std::size_t>(h.height)))
         return std::nullopt;
+    // Each byte's two pixels at once: its palette colours, or a mark that one index lies beyond
+    // the palette.
+    constexpr std::uint16_t kBadIndex = 0xFFFF;
+    std::array<std::uint16_t, 256> pairs{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        pairs[byte] =
+            (byte >> 4) >= entries || (byte & 0x0F) >= entries
+                ? kBadIndex
+                : static_cast<std::uint16_t>(static_cast<unsigned>(map[byte >> 4]) |
+                                             (static_cast<unsigned>(map[byte & 0x0F]) << 8));
     Picture16 picture(h.width, h.height);
+    const int wholeBytes = h.width / 2;
     for (int row = 0; row < h.height; ++row) {
         const int y = h.bottomUp ? h.height - 1 - row : row;
-        const std::size_t start = at + stride * static_cast<std::size_t>(row);
+        const std::uint8_t* in = r.at(at + stride * static_cast<std::size_t>(row));
         std::uint8_t* out = picture.bits() + static_cast<std::size_t>(y) *
                                                  static_cast<std::size_t>(picture.stride());
-        for (int x = 0; x < h.width; ++x) {
-            const unsigned byte = r.u8(start + static_cast<std::size_t>(x / 2));
-            const unsigned index = x % 2 == 0 ? byte >> 4 : byte & 0x0F;
+        for (int i = 0; i < wholeBytes; ++i) {
+            const std::uint16_t pair = pairs[in[i]];
+            if (pair == kBadIndex)
+                return std::nullopt;
+            out[2 * i] = static_cast<std::uint8_t>(pair & 0xFF);
+            out[2 * i + 1] = static_cast<std::uint8_t>(pair >> 8);
+        }
+        if (h.width % 2 != 0) {
+            // The last pixel stands alone in the high nibble of its byte.
+            const unsigned index = in[wholeBytes] >> 4U;
             if (index >= entries)
                 return std::nullopt;
-            out[x] = static_cast<std::uint8_t>(map[index]);
+            out[h.width - 1] = static_cast<std::uint8_t>(map[index]);
         }
     }
     return picture;

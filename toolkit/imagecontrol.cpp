@@ -38,10 +38,6 @@ void ImageControl::setImage(const QImage& image) {
     update();
 }
 
-void ImageControl::setImageFile(std::span<const std::uint8_t> bytes) {
-    setImage(QImage::fromData(bytes.data(), static_cast<int>(bytes.size())));
-}
-
 void ImageControl::wrapPicture() {
     if (picture_.isNull()) {
         image_ = QImage();

@@ -5,9 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <cstdint>
-#include <span>
-
 namespace ms::toolkit {
 
 /// An image control: shows a 16-colour picture unscaled from its top-left corner, clipped
@@ -42,8 +39,6 @@ public:
 
     /// Shows a picture that is not a 16-colour picture (a photograph, the screenshot).
     void setImage(const QImage& image);
-    /// Shows a picture given as the bytes of an image file Qt reads (a built-in photograph).
-    void setImageFile(std::span<const std::uint8_t> bytes);
 
     /// Lets the keyboard point at the control's columns. The control then takes the focus by
     /// Tab (a click does not take it); while it has the focus a measuring cursor is painted
