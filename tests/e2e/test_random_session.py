@@ -3,7 +3,8 @@
 Performs random actions over all five windows as a restless user would: clicks, middle and
 right clicks anywhere, drags, scroll bars through their whole range by mouse and keys, Tab,
 space, Return, Escape and arrows, garbage typed and pasted into text controls, runs (mercury at
-1 mT too), "Neu", "Abbruch", substance changes, plate clicks, windows opened and closed.
+1 mT too), "Neu", "Abbruch", substance changes, plate clicks (also with garbage in the distance
+field, which brings up the error box), windows opened and closed.
 Every few actions the program must answer a request a person would see answered: the
 collection window, closed, must appear again when its button is clicked. At the end the main
 window is closed and the program must exit with status 0.
@@ -34,6 +35,7 @@ START = (8, 296, 129, 33)
 NEU = (8, 336, 129, 33)
 ABBRUCH = (8, 376, 129, 33)
 PLATE = (248, 283, 500, 80)
+DISTANCE_FIELD = (648, 364, 41, 21)
 SUBSTANCE_ITEM_TOP = 21  # the first item's row in the substance box; rows are 52 px apart
 SUBSTANCE_ROW = 52
 MERCURY = 4
@@ -265,6 +267,21 @@ class Driver:
         self.note("plate click")
         self.click_main(PLATE, what="anywhere")
 
+    def plate_reading_garbage(self):
+        """Garbage typed into the distance field while the pointer rests on the plate, then a
+        click there: the measurement reads the garbage and the error box says so."""
+        found = self.in_window(MAIN)
+        if not found:
+            return
+        (x, y, _, _), raise_it = found
+        left, top, width, height = DISTANCE_FIELD
+        px, py = self.point_in(PLATE)
+        text = "".join(self.rng.choice(GARBAGE) for _ in range(self.rng.randint(1, 8)))
+        self.note(f"plate click reading {text!r}")
+        self.xdo(*raise_it, "mousemove", x + left + width // 2, y + top + height // 2, "click", 1,
+                 "mousemove", x + px, y + py, "key", "ctrl+a", "type", "--delay", 10, "--", text)
+        self.xdo("click", 1)  # apart: "type" takes every word after it as text
+
     def open_window(self):
         caption = self.rng.choice(SECONDARY)
         self.note(f"open {caption}")
@@ -287,8 +304,8 @@ class Driver:
     ACTIONS = [
         (12, click_anywhere), (5, drag_anywhere), (8, scroll_bar), (8, press_keys),
         (8, type_garbage), (6, paste), (6, start_run), (2, mercury_at_1_mT), (3, neu),
-        (3, abbruch), (4, substance), (6, plate), (5, open_window), (4, close_window),
-        (4, dismiss_error_box),
+        (3, abbruch), (4, substance), (6, plate), (2, plate_reading_garbage), (5, open_window),
+        (4, close_window), (4, dismiss_error_box),
     ]
 
     def step(self):
