@@ -5,6 +5,7 @@
 #include "memo.h"
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
 
 namespace ms::toolkit {
@@ -28,6 +29,26 @@ void setColours(QWidget* w, QPalette::ColorRole backgroundRole, const QColor& ba
         p.setColor(textRole, text);
     w->setPalette(p);
 }
+
+/// A group box draws only its frame and its title. A repaint that lies wholly inside the frame
+/// (a field of the box showing a new text) has nothing of the box to draw, so the filter spares
+/// it laying out the frame and the title again; the pixels are the same.
+class InteriorPaintFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto* box = static_cast<const QGroupBox*>(watched);
+        if (box->isCheckable())
+            return false;
+        // Three pixels clear of the contents' edge: the frame's inner line lies on it.
+        const QRect interior = box->contentsRect().adjusted(3, 3, -3, -3);
+        return interior.contains(static_cast<QPaintEvent*>(event)->region().boundingRect());
+    }
+};
 
 } // namespace
 
@@ -144,6 +165,7 @@ QScrollBar* addScrollBar(QWidget* parent, const char* name, Placement r, int min
 QGroupBox* addGroupBox(QWidget* parent, const char* name, Placement r, const QString& caption) {
     auto* box = new QGroupBox(caption, parent);
     place(box, name, r);
+    box->installEventFilter(new InteriorPaintFilter(box));
     return box;
 }
 
