@@ -7,9 +7,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [rounds]
 
+#include "classicapplication.h"
 #include "controls.h"
 #include "forms.h"
-#include "platform.h"
+#include "modalclose.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -71,18 +72,20 @@ private:
 
 /// One start, in this process: the program's own start-up, or an empty window.
 int child(const char* self, bool program, long long spawned) {
-    int qtArgc = 1;
-    char* qtArgv[] = {const_cast<char*>(self), nullptr};
-    QApplication application(qtArgc, qtArgv);
     FirstPaint watcher(spawned);
     if (program) {
-        // As the program's entry does it.
-        ms::toolkit::installClassicLook();
+        // As the program's entry does it: the application object with the classic look and
+        // Qt's German texts, then the five windows.
+        const ms::toolkit::ClassicApplication application(const_cast<char*>(self));
+        ms::toolkit::letBlockedWindowsClose();
         createForms();
         Form1->installEventFilter(&watcher);
         Form1->show();
         return QApplication::exec();
     }
+    int qtArgc = 1;
+    char* qtArgv[] = {const_cast<char*>(self), nullptr};
+    QApplication application(qtArgc, qtArgv);
     QWidget empty;
     // The main window's client area: 759 × 595 outside, less a classic frame.
     empty.resize(ms::toolkit::clientSizeFor(QSize(759, 595)));
