@@ -170,7 +170,11 @@ QPoint ImageControl::pixelAt(const QMouseEvent* event) const {
     // edge; its centre lies half a device pixel further, inside the picture pixel the screen
     // shows there. A centre on the border between two picture pixels (only at fractional
     // factors) shows the left or upper one, as Qt's nearest-neighbour scaling draws it.
-    const QPointF position = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    QPointF position = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    // An event made by a program rather than by the window system may carry the control's own
+    // position as its window position; the rounded position is then all there is to go by.
+    if ((position - event->position()).manhattanLength() > 1.0)
+        position = event->position();
     const qreal half = 0.5 / devicePixelRatioF();
     const auto index = [half](qreal p) {
         return static_cast<int>(std::ceil(p + half - 1e-6)) - 1;
