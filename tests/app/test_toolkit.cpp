@@ -89,6 +89,17 @@ TEST_F(ImageControlTest, ReportsMovesWithNoButtonHeld) {
     EXPECT_EQ(rec.clicks, 0);
 }
 
+TEST_F(ImageControlTest, AnEventMadeByAProgramIsReadAtTheControlsOwnPosition) {
+    // Such an event carries the control's position as its window position too; the control
+    // lies at (50, 50) in its window.
+    const QPointF at(10, 5);
+    QMouseEvent move(QEvent::MouseMove, at, image->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(image, &move);
+    ASSERT_FALSE(rec.moves.isEmpty());
+    EXPECT_EQ(rec.moves.last(), QPoint(10, 5));
+}
+
 TEST_F(ImageControlTest, LeftPressAndReleaseOnItIsAClick) {
     QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_EQ(rec.clicks, 1);
