@@ -5,8 +5,8 @@
 #include "unit1.h"
 #include "unit1_substances.h"
 
+#include "imagecontrol.h"
 #include "massspectrum.h"
-#include "palette.h"
 #include "platform.h"
 
 #include <QApplication>
@@ -170,10 +170,7 @@ QImage ResultsMenu::picture() const {
     const ms::Picture16& plate = form_->Image2->picture();
     const QPoint plateAt = form_->Image2->pos() - form_->Image1->pos();
     QImage image(apparatus.width(), apparatus.height(), QImage::Format_Indexed8);
-    QList<QRgb> table;
-    for (ms::Rgb rgb : ms::kPalette)
-        table.append(0xFF000000u | rgb);
-    image.setColorTable(table);
+    image.setColorTable(ms::toolkit::colourTable());
     for (int y = 0; y < apparatus.height(); ++y) {
         uchar* row = image.scanLine(y);
         for (int x = 0; x < apparatus.width(); ++x) {

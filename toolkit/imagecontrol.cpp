@@ -9,16 +9,15 @@
 
 namespace ms::toolkit {
 
-namespace {
-
-QList<QRgb> paletteTable() {
-    QList<QRgb> table;
-    for (Rgb rgb : kPalette)
-        table.append(qRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+const QList<QRgb>& colourTable() {
+    static const QList<QRgb> table = [] {
+        QList<QRgb> t;
+        for (Rgb rgb : kPalette)
+            t.append(qRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        return t;
+    }();
     return table;
 }
-
-} // namespace
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -46,8 +45,7 @@ void ImageControl::wrapPicture() {
     // The QImage shares the picture's memory: drawing on the picture shows at the next paint.
     image_ = QImage(picture_.bits(), picture_.width(), picture_.height(), picture_.stride(),
                     QImage::Format_Indexed8);
-    static const QList<QRgb> table = paletteTable();
-    image_.setColorTable(table);
+    image_.setColorTable(colourTable());
 }
 
 Canvas& ImageControl::canvas() {

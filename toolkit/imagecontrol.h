@@ -7,6 +7,9 @@
 
 namespace ms::toolkit {
 
+/// The 16 colours as the opaque colour table of an indexed QImage, in the order of Colour.
+const QList<QRgb>& colourTable();
+
 /// An image control: shows a 16-colour picture unscaled from its top-left corner, clipped
 /// to the control (where the control is larger, the parent's background shows).
 ///
