@@ -2,13 +2,11 @@
 
 #include "classicapplication.h"
 #include "forms.h"
-#include "modalclose.h"
 #include "unit1.h"
 
 int main(int argc, char* argv[]) {
     // Qt sees only the program's own name: no command-line option changes the program.
     ms::toolkit::ClassicApplication application(argc > 0 ? argv[0] : nullptr);
-    ms::toolkit::letBlockedWindowsClose();
 
     createForms();
     Form1->show();

@@ -10,7 +10,6 @@
 #include "classicapplication.h"
 #include "controls.h"
 #include "forms.h"
-#include "modalclose.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -77,7 +76,6 @@ int child(const char* self, bool program, long long spawned) {
         // As the program's entry does it: the application object with the classic look and
         // Qt's German texts, then the five windows.
         const ms::toolkit::ClassicApplication application(const_cast<char*>(self));
-        ms::toolkit::letBlockedWindowsClose();
         createForms();
         Form1->installEventFilter(&watcher);
         Form1->show();

@@ -1,5 +1,6 @@
 #include "classicapplication.h"
 
+#include "modalclose.h"
 #include "platform.h"
 
 #include <QLibraryInfo>
@@ -9,6 +10,7 @@ namespace ms::toolkit {
 ClassicApplication::ClassicApplication(char* programName)
     : argc_(programName ? 1 : 0), argv_{programName, nullptr}, application_(argc_, argv_) {
     installClassicLook();
+    letBlockedWindowsClose();
     if (qtGerman_.load(QStringLiteral("qtbase_de"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtGerman_);

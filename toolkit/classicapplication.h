@@ -6,7 +6,8 @@
 namespace ms::toolkit {
 
 /// The application object as the program starts it: Qt is handed only the program's own name,
-/// so that no command-line option changes the program, and the classic look is installed.
+/// so that no command-line option changes the program, the classic look is installed and
+/// the window manager may close a window that a message box blocks.
 /// Qt's own dialogs and menus (the file dialog, the fields' edit menu) speak German, as every
 /// text of the program does, whatever the language of the desktop; where Qt's German
 /// translation is not installed they stay English.
