@@ -8,8 +8,10 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace builtin {
@@ -37,6 +39,19 @@ struct Decoded {
 Decoded& kept() {
     static Decoded decoded;
     return decoded;
+}
+
+/// The outcome of a check: the message naming the first picture that fails (empty when all
+/// decode) and the pictures decoded.
+struct Checked {
+    std::string broken;
+    Decoded decoded;
+};
+
+/// The check that startDecoding() started, until requireAll() takes its outcome.
+std::future<Checked>& pendingCheck() {
+    static std::future<Checked> pending;
+    return pending;
 }
 
 std::string message(std::string_view fileName, std::string_view reason) {
@@ -150,14 +165,34 @@ void stop(std::string_view fileName, std::string_view reason) {
     std::exit(kBuildFaultStatus);
 }
 
+void startDecoding() {
+    if (pendingCheck().valid())
+        return;
+    try {
+        // The decoders are plain code over the program's own bytes, and a QImage may be made
+        // in any thread: nothing here touches the windows.
+        pendingCheck() = std::async(std::launch::async, [] {
+            Checked c;
+            c.broken = check(ms::pictures::resource, &c.decoded);
+            return c;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: requireAll() decodes them itself.
+    }
+}
+
 void requireAll() {
-    Decoded decoded;
-    const std::string broken = check(ms::pictures::resource, &decoded);
-    if (broken.empty()) {
-        kept() = std::move(decoded);
+    Checked c;
+    if (pendingCheck().valid()) {
+        c = pendingCheck().get();
+    } else {
+        c.broken = check(ms::pictures::resource, &c.decoded);
+    }
+    if (c.broken.empty()) {
+        kept() = std::move(c.decoded);
         return;
     }
-    std::fprintf(stderr, "%s\n", broken.c_str());
+    std::fprintf(stderr, "%s\n", c.broken.c_str());
     std::exit(kBuildFaultStatus);
 }
 

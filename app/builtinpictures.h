@@ -27,6 +27,11 @@ using FileLookup = std::function<std::span<const std::uint8_t>(std::string_view 
 /// does not.
 std::string brokenPicture(const FileLookup& lookup);
 
+/// Starts decoding every built-in picture on a thread of its own, so that the decoding runs
+/// beside the start of Qt; requireAll() then takes what it decoded. Called before the
+/// application object is made; without it requireAll() decodes in the calling thread.
+void startDecoding();
+
 /// Checks the program's own pictures and keeps them decoded; on a fault writes the message to
 /// the error output and ends the program with status 70 (an internal software fault).
 void requireAll();

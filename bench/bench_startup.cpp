@@ -7,6 +7,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [rounds]
 
+#include "builtinpictures.h"
 #include "classicapplication.h"
 #include "controls.h"
 #include "forms.h"
@@ -73,8 +74,9 @@ private:
 int child(const char* self, bool program, long long spawned) {
     FirstPaint watcher(spawned);
     if (program) {
-        // As the program's entry does it: the application object with the classic look and
-        // Qt's German texts, then the five windows.
+        // As the program's entry does it: the pictures' decoding started, the application
+        // object with the classic look and Qt's German texts, then the five windows.
+        builtin::startDecoding();
         const ms::toolkit::ClassicApplication application(const_cast<char*>(self));
         createForms();
         Form1->installEventFilter(&watcher);

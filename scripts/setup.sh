@@ -30,9 +30,10 @@ run | test | build | package) ;;
 esac
 
 # What building and running the program needs (libxcb lets a window blocked by a message box
-# still be closed by the window manager; Qt's translations give its file dialog German texts).
+# still be closed by the window manager; fontconfig's headers let the font configuration load
+# while Qt starts; Qt's translations give its file dialog German texts).
 run_packages=(qt6-base-dev cmake make g++ libjpeg-dev fonts-liberation pkg-config libxcb1-dev
-              qt6-translations-l10n)
+              libfontconfig-dev qt6-translations-l10n)
 # What the tests and the CI checks need besides: GoogleTest, locales, a real X server with a
 # window manager and its tools, clang with its sanitizer runtime (the sanitizer tree and the
 # fuzzers), and the validators and Debian tools of scripts/check-package.sh.

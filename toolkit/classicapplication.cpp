@@ -14,6 +14,8 @@ ClassicApplication::ClassicApplication(char* programName)
     if (qtGerman_.load(QStringLiteral("qtbase_de"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtGerman_);
+    // Nothing so far measured a text; the first window will.
+    fonts_.waitUntilLoaded();
 }
 
 } // namespace ms::toolkit

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fontwarmup.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -11,6 +13,8 @@ namespace ms::toolkit {
 /// Qt's own dialogs and menus (the file dialog, the fields' edit menu) speak German, as every
 /// text of the program does, whatever the language of the desktop; where Qt's German
 /// translation is not installed they stay English.
+/// The desktop's font configuration loads beside Qt's start, on a thread of its own
+/// (FontConfigurationWarmUp), and is ready when the constructor returns.
 /// The program, its tests, its benchmarks and its screenshot tool all start this way.
 class ClassicApplication {
 public:
@@ -23,6 +27,8 @@ public:
     int exec() { return QApplication::exec(); }
 
 private:
+    // Made first, so that the font configuration loads while Qt starts.
+    FontConfigurationWarmUp fonts_;
     // Qt keeps references to both for the application's lifetime: they are declared first.
     int argc_;
     char* argv_[2];

@@ -2,6 +2,7 @@
 
 #include "apptest.h"
 
+#include "builtinpictures.h"
 #include "classicapplication.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // As the program starts: its pictures decode beside the start of Qt.
+    builtin::startDecoding();
     const ms::toolkit::ClassicApplication application(argv[0]);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,8 @@
 #include "builtinpictures.h"
 #include "picturelibrary.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -88,6 +90,34 @@ TEST(BuiltInPictures, LoadsGiveFreshCopies) {
     first.setPixel(0, 0, ms::Colour::Red);
     EXPECT_TRUE(builtin::picture("AUFBAU1") == *ms::pictures::load("aufbau1"));
     EXPECT_FALSE(builtin::glyph("start").isNull());
+}
+
+// The program starts decoding its pictures on a thread of its own before Qt starts; the
+// windows then get exactly what a decoding in their own thread gives.
+TEST(BuiltInPictures, DecodingStartedAheadKeepsWhatTheCallingThreadDecodes) {
+    const char* const images[] = {"portrait.bmp", "laboratory.bmp", "mainicon.ico",
+                                  "screenshot.jpg"};
+    builtin::requireAll(); // takes the decoding that this test program started, if any
+    builtin::requireAll(); // nothing is pending now: decoded in this thread
+    std::vector<QImage> here;
+    for (const char* image : images)
+        here.push_back(builtin::image(image));
+
+    builtin::startDecoding();
+    builtin::startDecoding(); // a second start while the first runs changes nothing
+    builtin::requireAll();
+    for (std::size_t i = 0; i < here.size(); ++i) {
+        const QImage ahead = builtin::image(images[i]);
+        EXPECT_FALSE(ahead.isNull()) << images[i];
+        EXPECT_EQ(ahead.format(), here[i].format()) << images[i];
+        EXPECT_TRUE(ahead == here[i]) << images[i];
+        EXPECT_NE(ahead.constBits(), here[i].constBits()) << images[i] << " was not decoded again";
+    }
+    for (const char* name : {"aufbau1", "photoplatte", "filter", "filterohnebfeld",
+                             "filterohneelfeld", "filterohnefeld"})
+        EXPECT_TRUE(builtin::picture(name) == *ms::pictures::load(name)) << name;
+    for (const char* name : {"start", "cancel", "new"})
+        EXPECT_TRUE(builtin::glyph(name) == *ms::pictures::loadGlyph(name)) << name;
 }
 
 } // namespace
