@@ -3,11 +3,6 @@
 #include "builtinpictures.h"
 #include "classiccolours.h"
 #include "controls.h"
-#include "jpegdecoder.h"
-
-#include <QImage>
-
-#include <cstdio>
 
 using namespace ms::toolkit;
 
@@ -76,20 +71,6 @@ QPlainTextEdit* addTextBlock(QWidget* window, const char* name, Placement r,
 }
 
 } // namespace
-
-bool showJpeg(ImageControl* control, std::span<const std::uint8_t> bytes, const char* pictureName) {
-    const ms::JpegDecodeResult decoded = ms::decodeJpeg(bytes);
-    if (!decoded.picture) {
-        std::fprintf(stderr, "Massenspektrograph: picture %s not shown: %s\n", pictureName,
-                     decoded.error.c_str());
-        control->setImage(QImage());
-        return false;
-    }
-    const ms::JpegPicture& p = *decoded.picture;
-    const QImage view(p.rgb.data(), p.width(), p.height(), p.width() * 3, QImage::Format_RGB888);
-    control->setImage(view.copy());
-    return true;
-}
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent) {
     describeWindow(this, "Form4", QStringLiteral("Info Massenspektrograph"), {163, 44, 696, 594},

@@ -6,9 +6,6 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include <cstdint>
-#include <span>
-
 /// The window "Info Massenspektrograph": how the apparatus works, with a screenshot of the
 /// main window whose markers 1 to 4 the text refers to, and a photograph of the physicist
 /// at his apparatus.
@@ -26,9 +23,3 @@ public:
 };
 
 extern TForm4* Form4;
-
-/// Decodes a JPEG picture and shows it unscaled in the control. A picture that cannot be
-/// decoded leaves the control empty (the window colour shows) and is reported on the error
-/// output, naming the picture; the program goes on. True when the picture is shown.
-bool showJpeg(ms::toolkit::ImageControl* control, std::span<const std::uint8_t> bytes,
-              const char* pictureName);

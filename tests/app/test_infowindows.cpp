@@ -533,28 +533,4 @@ TEST_F(FormsTest, LaboratoryPhotographLiesUnderALoweredBoxFrame) {
     EXPECT_TRUE(photoRowVaries || photo.pixel(60, 0) != frame);
 }
 
-TEST_F(FormsTest, PictureThatFailsToDecodeLeavesTheControlEmptyAndIsReported) {
-    const auto good = ms::pictures::resource("screenshot.jpg");
-    ASSERT_GT(good.size(), 1000u);
-    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
-    auto* image = find<ms::toolkit::ImageControl>(Form4, "Image1");
-
-    testing::internal::CaptureStderr();
-    const bool shown = showJpeg(image, truncated, "screenshot.jpg");
-    const std::string message = testing::internal::GetCapturedStderr();
-
-    EXPECT_FALSE(shown);
-    EXPECT_NE(message.find("screenshot.jpg"), std::string::npos) << message;
-    Form4->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form4, kHang));
-    const QImage empty = grabbed(image);
-    for (int y = 0; y < empty.height(); y += 4)
-        for (int x = 0; x < empty.width(); x += 4)
-            ASSERT_EQ(empty.pixel(x, y), kMoneyGreen.rgb()) << "(" << x << ", " << y << ")";
-    // The window goes on working.
-    QTest::mouseClick(find<QPushButton>(Form1, "BitBtn10"), Qt::LeftButton);
-    EXPECT_TRUE(Form4->isVisible());
-    EXPECT_TRUE(showJpeg(image, good, "screenshot.jpg"));
-}
-
 } // namespace
