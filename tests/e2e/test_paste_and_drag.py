@@ -9,11 +9,12 @@ when its button is clicked.
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from xsession import (COLLECTION, FILTER, MAIN, SOURCE, SPECTROGRAPH, Failure, Session,
-                      main_guarded)
+                      main_guarded, wait_until)
 
 # Text controls per window, as (name, left, top, width, height) in client coordinates.
 TEXT_CONTROLS = {
@@ -28,11 +29,28 @@ TEXT_CONTROLS = {
 
 
 def unfocused_shot(s, caption, rect):
-    """A control's pixels with its window inactive, so that no caret blinks in it."""
+    """A control's pixels with its window inactive, so that no caret blinks in it. The window
+    manager and the program take their time to move the focus and to repaint, the more so on
+    a loaded machine: the pixels count once two shots a moment apart agree."""
     s.activate(s.window(COLLECTION if caption == MAIN else MAIN))
     s.raise_window(s.window(caption))
     _, left, top, width, height = rect
-    return s.shot(s.window(caption), left, top, width, height)
+
+    def settled():
+        first = s.shot(s.window(caption), left, top, width, height)
+        time.sleep(0.2)
+        return first if s.shot(s.window(caption), left, top, width, height) == first else None
+
+    return wait_until(settled, timeout=10, what=f"a steady picture of {rect[0]} of {caption}")
+
+
+def unchanged(s, caption, rect, before):
+    """Whether the control shows what it showed before, given a few seconds to settle."""
+    try:
+        wait_until(lambda: unfocused_shot(s, caption, rect) == before, timeout=10)
+        return True
+    except Failure:
+        return False
 
 
 def probe(s):
@@ -56,7 +74,7 @@ def middle_clicks(s):
             s.click_in(s.window(caption), left + width // 2, top + height // 2, button=2)
             s.keys("ctrl+v")
             s.check_alive()
-            if unfocused_shot(s, caption, rect) != before:
+            if not unchanged(s, caption, rect, before):
                 raise Failure(f"a paste of nothing changed {name} of {caption}")
         probe(s)
 
@@ -75,7 +93,7 @@ def drag_in_memo(s):
     probe(s)
     s.activate(s.window(SOURCE))
     s.click_in(s.window(SOURCE), 300, 370)
-    if unfocused_shot(s, SOURCE, rect) != before:
+    if not unchanged(s, SOURCE, rect, before):
         raise Failure("a drag inside the selection moved text of the ion source memo")
 
 
