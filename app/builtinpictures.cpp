@@ -104,13 +104,18 @@ QImage decodeImage(std::string_view fileName, std::span<const std::uint8_t> byte
         return icon ? iconImage(*icon) : QImage();
     }
     if (endsWith(fileName, ".jpg")) {
-        const ms::JpegDecodeResult decoded = ms::decodeJpeg(bytes);
+        ms::JpegDecodeResult decoded = ms::decodeJpeg(bytes);
         detail = decoded.error;
         if (!decoded.picture)
             return {};
-        const ms::JpegPicture& p = *decoded.picture;
-        return QImage(p.rgb.data(), p.width(), p.height(), p.width() * 3, QImage::Format_RGB888)
-            .copy();
+        // The image keeps the decoded rows where the decoder wrote them and frees them with
+        // itself: no copy of the picture is made.
+        const int width = decoded.picture->width();
+        const int height = decoded.picture->height();
+        auto* rows = new std::vector<std::uint8_t>(std::move(decoded.picture->rgb));
+        return QImage(
+            rows->data(), width, height, width * 3, QImage::Format_RGB888,
+            [](void* kept) { delete static_cast<std::vector<std::uint8_t>*>(kept); }, rows);
     }
     const auto photograph = ms::pictures::decodeBmp24(bytes);
     return photograph ? photographImage(*photograph) : QImage();
