@@ -5,8 +5,9 @@
 //     picture, and their ratio (drawing should add at most 15 %);
 //  2. complete 200-ion runs through the main window (neon at 40 mT, mercury at 1 mT, lithium at
 //     400 mT), each from fresh pictures, as ions per second and as the ratio of the run's time
-//     to the pure integration of the same ions, together with the area the window repainted
-//     per ion.
+//     to the pure integration of the same ions, together with how often the window repainted
+//     (each time showing every change since the last) and the area of the pictures it
+//     repainted per ion.
 //
 // Each ratio is the median of per-round ratios, the two sides measured alternately.
 //
@@ -51,15 +52,19 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-/// Sums the area of every paint event of the pictures it watches.
+/// Counts the repaints of the window it watches and sums the area of every paint event of the
+/// pictures it watches.
 class PaintMeter : public QObject {
 public:
+    long long windowRepaints = 0;
     long long paints = 0;
     long long area = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::UpdateRequest)
+            ++windowRepaints;
+        else if (event->type() == QEvent::Paint && !static_cast<QWidget*>(watched)->isWindow()) {
             ++paints;
             for (const QRect& r : static_cast<QPaintEvent*>(event)->region())
                 area += static_cast<long long>(r.width()) * r.height();
@@ -196,6 +201,7 @@ void runFigures(const RunCase& c, PaintMeter& meter) {
     std::vector<double> runs;
     std::vector<double> ratios;
     double pureSum = 0;
+    meter.windowRepaints = 0;
     meter.paints = 0;
     meter.area = 0;
     for (int i = 0; i < kRepeats; ++i) {
@@ -210,9 +216,10 @@ void runFigures(const RunCase& c, PaintMeter& meter) {
     const double ions = static_cast<double>(kRepeats) * ms::kIonsPerRun;
     std::printf("%-18s %9.1f ions/s  run %8.3f s  pure %8.3f s (%s)  run/pure %6.3f\n", c.name,
                 ms::kIonsPerRun / run, run, pureSum / kRepeats, how, median(ratios));
-    std::printf("%-18s repainted %.1f times per run, %.0f px per ion (%.2f %% of both "
-                "pictures)\n",
-                "", static_cast<double>(meter.paints) / kRepeats,
+    std::printf("%-18s window repainted %.1f times per run, pictures %.1f times, %.0f px per "
+                "ion (%.2f %% of both)\n",
+                "", static_cast<double>(meter.windowRepaints) / kRepeats,
+                static_cast<double>(meter.paints) / kRepeats,
                 static_cast<double>(meter.area) / ions,
                 100.0 * static_cast<double>(meter.area) / ions / pictureArea);
 }
@@ -238,6 +245,7 @@ int main(int argc, char** argv) {
     Form1->show();
     ms::toolkit::processAllPendingEvents();
     PaintMeter meter;
+    Form1->installEventFilter(&meter);
     Form1->Image1->installEventFilter(&meter);
     Form1->Image2->installEventFilter(&meter);
     const RunCase cases[] = {

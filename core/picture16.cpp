@@ -46,14 +46,7 @@ void Canvas::plot(int x, int y) {
             setPixel(static_cast<int>(xx), static_cast<int>(yy), penColour_);
 }
 
-void Canvas::setPixel(int x, int y, Colour c) {
-    if (picture_->contains(x, y) && picture_->pixel(x, y) != c) {
-        picture_->setPixel(x, y, c);
-        dirty_.unite(x, y);
-    }
-}
-
-void Canvas::lineTo(int x, int y) {
+void Canvas::drawSegment(int x, int y) {
     const int x0 = penX_;
     const int y0 = penY_;
     penX_ = x;

@@ -76,18 +76,42 @@ public:
         penX_ = x;
         penY_ = y;
     }
-    void lineTo(int x, int y);
+    void lineTo(int x, int y) {
+        // A path of short steps moves mostly to a neighbouring pixel: such a segment is its
+        // two ends, the pixels drawSegment would plot, in the same order.
+        if (penWidth_ == 1 && isNeighbour(x, penX_) && isNeighbour(y, penY_)) {
+            const int x0 = penX_;
+            const int y0 = penY_;
+            moveTo(x, y);
+            setPixel(x0, y0, penColour_);
+            setPixel(x, y, penColour_);
+            return;
+        }
+        drawSegment(x, y);
+    }
     int penX() const { return penX_; }
     int penY() const { return penY_; }
 
     /// Sets one pixel to colour c (not the pen colour); outside the picture it does nothing.
-    void setPixel(int x, int y, Colour c);
+    void setPixel(int x, int y, Colour c) {
+        if (picture_->contains(x, y) && picture_->pixel(x, y) != c) {
+            picture_->setPixel(x, y, c);
+            dirty_.unite(x, y);
+        }
+    }
 
     /// The rectangle of the pixels that took a new colour since the last call, then forgets it.
     PixelRect takeDirty();
     const PixelRect& dirty() const { return dirty_; }
 
 private:
+    /// Whether two coordinates are equal or differ by one (formed in 64 bits: no overflow).
+    static bool isNeighbour(int a, int b) {
+        const long long d = static_cast<long long>(a) - b;
+        return d >= -1 && d <= 1;
+    }
+    /// Line-to for any segment: from the pen to (x, y), clipped.
+    void drawSegment(int x, int y);
     void plot(int x, int y);
     void drawClippedSegment(int x0, int y0, int x1, int y1);
 

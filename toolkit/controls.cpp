@@ -88,6 +88,13 @@ QLineEdit* addEdit(QWidget* parent, const char* name, Placement r, const FieldSt
     edit->setCursorPosition(0);
     setColours(edit, QPalette::Base, style.background, QPalette::Text, style.text);
     hideSelectionWhenUnfocused(edit);
+    // A field without border fills its whole rectangle with its background colour, at every
+    // screen scale. Saying so spares each of its new texts (a run shows one per ion) painting
+    // the window and the picture below it first, only to cover them. A bordered field does
+    // not say so: at scales above 1 the classic style leaves a ring between its two border
+    // lines, where what lies below shows.
+    if (!style.border)
+        edit->setAttribute(Qt::WA_OpaquePaintEvent);
     return edit;
 }
 

@@ -347,3 +347,40 @@ TEST_F(Scale, NoTextIsClippedInAnyWindow) {
 }
 
 } // namespace
+
+TEST_F(Scale, AFieldRepaintedAloneShowsWhatTheWholeWindowPaintsThere) {
+    // A field that says it paints its whole rectangle is repainted without the window and the
+    // controls below it. Each such field is repainted twice into a backing store filled with a
+    // colour no window uses: once alone, once with everything below it, as a field that says
+    // nothing is; the screen must receive the same pixels both times.
+    const QRgb unpainted = qRgb(1, 254, 3);
+    int checked = 0;
+    for (QWidget* window : windows()) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        // A blinking text cursor would change a field's pixels between its two repaints.
+        if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            focused->clearFocus();
+        const auto repaint = [window, unpainted](QWidget* field) {
+            static_cast<QImage*>(window->backingStore()->paintDevice())->fill(unpainted);
+            field->update();
+            for (int round = 0; round < 4; ++round)
+                ms::toolkit::processAllPendingEvents();
+            return static_cast<QImage*>(window->backingStore()->paintDevice())->copy();
+        };
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            if (!field->isVisible() || !field->testAttribute(Qt::WA_OpaquePaintEvent))
+                continue;
+            const QImage alone = repaint(field);
+            field->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            const QImage withWhatLiesBelow = repaint(field);
+            field->setAttribute(Qt::WA_OpaquePaintEvent, true);
+            EXPECT_TRUE(alone == withWhatLiesBelow)
+                << window->objectName().toStdString() << "." << field->objectName().toStdString();
+            ++checked;
+        }
+        if (window != Form1)
+            window->hide();
+    }
+    EXPECT_GT(checked, 0);
+}

@@ -73,6 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
         LineCase{"ShallowSlope", 0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}}},
         LineCase{"SteepSlopeBackwards", 1, 4, 0, 0, {{1, 4}, {1, 3}, {0, 2}, {0, 1}, {0, 0}}},
+        LineCase{"StepRight", 3, 3, 4, 3, {{3, 3}, {4, 3}}},
+        LineCase{"StepDiagonallyUpLeft", 3, 3, 2, 2, {{3, 3}, {2, 2}}},
+        LineCase{"StepDown", 6, 8, 6, 9, {{6, 8}, {6, 9}}},
+        LineCase{"StepOntoThePicture", -1, 4, 0, 5, {{0, 5}}},
+        LineCase{"StepOffThePicture", 9, 9, 10, 10, {{9, 9}}},
         LineCase{"ClippedAtLeftEdge", -3, 2, 1, 2, {{0, 2}, {1, 2}}},
         LineCase{"WhollyOutside", -5, -5, -1, -9, {}},
         LineCase{"CrossingTheWholePicture",
@@ -152,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         RangeEdgeCase{"SteepFromTheSmallestColumnWidePen", 3, kMin, 5, 0, kMax, 0},
         RangeEdgeCase{"FlatFromTheLargestRowWidePen", 3, 5, kMax, kMin + 10, 0, 0},
         RangeEdgeCase{"FlatFromTheSmallestRowWidePen", 3, 5, kMin, kMax, 0, 0},
+        // One-pixel steps and near-steps between the ends of the range.
+        RangeEdgeCase{"StepAtTheLargestColumn", 1, kMax - 1, 5, kMax, 5, 0},
+        RangeEdgeCase{"StepAtTheSmallestRow", 1, 5, kMin + 1, 6, kMin, 0},
+        RangeEdgeCase{"FromTheSmallestToTheLargestColumn", 1, kMin, 5, kMax, 5, 10},
         // A pen wider than the picture covers it whole, wherever the point lies inside it.
         RangeEdgeCase{"PenWiderThanTheRangeCoversThePicture", kMax, 4, 4, 4, 4, 100}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -173,6 +182,9 @@ TEST(Canvas, WiderPenDrawsASquarePerPoint) {
     c.moveTo(2, 2);
     c.lineTo(2, 2);
     EXPECT_EQ(pixelsOf(p, Colour::Red).size(), 9u);
+    // A step to the neighbouring pixel: a square at each end.
+    c.lineTo(3, 2);
+    EXPECT_EQ(pixelsOf(p, Colour::Red).size(), 12u);
     c.setPenWidth(0);
     EXPECT_EQ(c.penWidth(), 1);
 }
