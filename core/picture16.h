@@ -4,6 +4,8 @@
 #include "pixelrect.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace ms {
@@ -62,7 +64,9 @@ private:
 /// Line-to draws every pixel of the segment from the pen position to the end point,
 /// both ends included, and leaves the pen at the end point. A segment whose ends are the
 /// same pixel, or which lies wholly outside the picture, costs a comparison and nothing
-/// more. The canvas remembers the rectangle it changed, so that a window repaints only that.
+/// more. The canvas remembers the rectangle it changed, so that a window repaints only that,
+/// and tells a listener when that rectangle stops being empty, so that the window knows when
+/// to repaint.
 class Canvas {
 public:
     explicit Canvas(Picture16& picture) : picture_(&picture) {}
@@ -96,13 +100,22 @@ public:
     void setPixel(int x, int y, Colour c) {
         if (picture_->contains(x, y) && picture_->pixel(x, y) != c) {
             picture_->setPixel(x, y, c);
+            const bool first = dirty_.isEmpty();
             dirty_.unite(x, y);
+            if (first && changeListener_)
+                changeListener_();
         }
     }
 
     /// The rectangle of the pixels that took a new colour since the last call, then forgets it.
     PixelRect takeDirty();
     const PixelRect& dirty() const { return dirty_; }
+    /// Calls `listener` whenever a pixel takes a new colour while the changed rectangle is
+    /// empty: once after each takeDirty() that something changes, never for drawing that
+    /// changes nothing.
+    void setChangeListener(std::function<void()> listener) {
+        changeListener_ = std::move(listener);
+    }
 
 private:
     /// Whether two coordinates are equal or differ by one (formed in 64 bits: no overflow).
@@ -121,6 +134,7 @@ private:
     int penX_ = 0;
     int penY_ = 0;
     PixelRect dirty_;
+    std::function<void()> changeListener_;
 };
 
 } // namespace ms

@@ -22,6 +22,9 @@ const QList<QRgb>& colourTable() {
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_StaticContents);
+    // The first pixel that takes a new colour schedules the repaint: drawing that changes
+    // nothing (a run's ions mostly follow paths already drawn) costs the event loop nothing.
+    canvas_.setChangeListener([this] { scheduleFlush(); });
 }
 
 void ImageControl::setPicture(Picture16 picture) {
@@ -48,12 +51,11 @@ void ImageControl::wrapPicture() {
     image_.setColorTable(colourTable());
 }
 
-Canvas& ImageControl::canvas() {
-    if (!flushScheduled_) {
-        flushScheduled_ = true;
-        QMetaObject::invokeMethod(this, &ImageControl::flushDirty, Qt::QueuedConnection);
-    }
-    return canvas_;
+void ImageControl::scheduleFlush() {
+    if (flushScheduled_)
+        return;
+    flushScheduled_ = true;
+    QMetaObject::invokeMethod(this, &ImageControl::flushDirty, Qt::QueuedConnection);
 }
 
 void ImageControl::flushDirty() {

@@ -38,7 +38,7 @@ public:
 
     /// The canvas of the current picture. Whatever is drawn through it is repainted at the
     /// next event processing.
-    Canvas& canvas();
+    Canvas& canvas() { return canvas_; }
 
     /// Shows a picture that is not a 16-colour picture (a photograph, the screenshot).
     void setImage(const QImage& image);
@@ -71,6 +71,7 @@ protected:
 
 private:
     void wrapPicture();
+    void scheduleFlush();
     void flushDirty();
     void moveCursorTo(int column);
     void reportCursor();

@@ -13,6 +13,7 @@
 #include "errors.h"
 #include "platform.h"
 
+#include <QBackingStore>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -157,6 +158,21 @@ TEST_F(ImageControlTest, DrawingShowsAfterEventsAreProcessed) {
     const QImage shot = image->grab().toImage();
     EXPECT_EQ(shot.pixelColor(5, 17), clBlue);
     EXPECT_EQ(shot.pixelColor(6, 17), clBlack);
+}
+
+TEST_F(ImageControlTest, DrawingThroughACanvasKeptAcrossEventProcessingShows) {
+    // A caller may keep the canvas and draw after events have been processed: the drawing
+    // itself schedules the repaint.
+    ms::Canvas& canvas = image->canvas();
+    processAllPendingEvents();
+    canvas.setPenColour(ms::Colour::Red);
+    canvas.moveTo(20, 5);
+    canvas.lineTo(20, 30);
+    for (int round = 0; round < 4; ++round)
+        processAllPendingEvents();
+    // What the screen receives: the window's backing store, not a fresh rendering.
+    const auto* shown = static_cast<const QImage*>(window->backingStore()->paintDevice());
+    EXPECT_EQ(shown->pixelColor(image->mapTo(window.get(), QPoint(20, 17))), clRed);
 }
 
 class RadioGroupTest : public Host {

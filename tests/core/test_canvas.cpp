@@ -225,3 +225,25 @@ TEST(Canvas, DrawingPixelsTheirOwnColourChangesNothingToRepaint) {
     EXPECT_EQ(r.x1, 6);
     EXPECT_EQ(r.y1, 16);
 }
+
+// The listener is how a window learns that it has something to repaint: once per changed
+// rectangle, and never for drawing that changes nothing.
+TEST(Canvas, TellsItsListenerWhenTheChangedRectangleStopsBeingEmpty) {
+    Picture16 p(20, 20, Colour::Gray);
+    Canvas c(p);
+    int told = 0;
+    c.setChangeListener([&told] { ++told; });
+    c.setPenColour(Colour::Gray);
+    c.moveTo(2, 2);
+    c.lineTo(17, 9);
+    EXPECT_EQ(told, 0) << "nothing changed";
+    c.setPenColour(Colour::Blue);
+    c.lineTo(2, 2);
+    c.setPixel(5, 15, Colour::Lime);
+    EXPECT_EQ(told, 1) << "once for the whole changed rectangle";
+    c.takeDirty();
+    c.lineTo(17, 9);
+    EXPECT_EQ(told, 1) << "the same path again changes nothing";
+    c.setPixel(5, 16, Colour::Lime);
+    EXPECT_EQ(told, 2) << "the first change after the rectangle was taken";
+}
