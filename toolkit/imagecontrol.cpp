@@ -72,7 +72,22 @@ void ImageControl::paintEvent(QPaintEvent* event) {
         // needs it: a partial repaint shows exactly the screen pixels of a full one. Without
         // smooth transformation the painter scales by nearest neighbour.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(QPoint(0, 0), image_);
+        if (devicePixelRatioF() == 1.0) {
+            // Qt hands a picture fill of 96 rows or more to helper threads and waits for them,
+            // which costs a repaint more than the fill itself. At this scale the picture maps
+            // onto whole screen pixels, so bands of fewer rows, each clipped to its own rows,
+            // give the same pixels.
+            constexpr int kBandRows = 64;
+            for (const QRect& r : event->region())
+                for (int top = r.top(); top <= r.bottom(); top += kBandRows) {
+                    painter.setClipRect(
+                        QRect(r.left(), top, r.width(), std::min(kBandRows, r.bottom() + 1 - top)));
+                    painter.drawImage(QPoint(0, 0), image_);
+                }
+            painter.setClipping(false);
+        } else {
+            painter.drawImage(QPoint(0, 0), image_);
+        }
     }
     if (keyboardCursor_ && hasFocus()) {
         // Two dotted white columns on either side of the cursor column, which stays visible.
