@@ -353,7 +353,7 @@ TEST_F(Scale, AFieldRepaintedAloneShowsWhatTheWholeWindowPaintsThere) {
     // controls below it. Each such field is repainted twice into a backing store filled with a
     // colour no window uses: once alone, once with everything below it, as a field that says
     // nothing is; the screen must receive the same pixels both times.
-    const QRgb unpainted = qRgb(1, 254, 3);
+    constexpr QRgb unpainted = qRgb(1, 254, 3);
     int checked = 0;
     for (QWidget* window : windows()) {
         window->show();
@@ -361,7 +361,7 @@ TEST_F(Scale, AFieldRepaintedAloneShowsWhatTheWholeWindowPaintsThere) {
         // A blinking text cursor would change a field's pixels between its two repaints.
         if (auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
             focused->clearFocus();
-        const auto repaint = [window, unpainted](QWidget* field) {
+        const auto repaint = [window](QWidget* field) {
             static_cast<QImage*>(window->backingStore()->paintDevice())->fill(unpainted);
             field->update();
             for (int round = 0; round < 4; ++round)
