@@ -1,9 +1,13 @@
 // How long the program takes from its start to the main window shown, against an empty Qt
 // window of the same size started the same way. Each start is a fresh process of this program
-// (`bench_startup program` or `bench_startup empty`) that reports the time from its spawn to
-// the end of its window's first paint and ends there. The two are started alternately, many
-// rounds, and the figure is the median of the per-round ratios, so that a shared machine's
-// drift touches both sides of each ratio alike.
+// (`bench_startup program`, `bench_startup empty` or `bench_startup text`) that reports the time
+// from its spawn to the end of its window's first paint and ends there. The starts are
+// interleaved, many rounds, and each figure is the median of the per-round ratios, so that a
+// shared machine's drift touches both sides of each ratio alike.
+//
+// The third start, the empty window with one line of text, shows what the first text alone
+// costs (the desktop's font configuration, Qt's font set-up, one line laid out and drawn):
+// every window that shows text pays it, however few controls it has.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [rounds]
 
@@ -15,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -24,6 +29,7 @@
 #include <cstring>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -70,10 +76,11 @@ private:
     long long spawned_;
 };
 
-/// One start, in this process: the program's own start-up, or an empty window.
-int child(const char* self, bool program, long long spawned) {
+/// One start, in this process: the program's own start-up, an empty window, or the empty
+/// window with one line of text in the program's font.
+int child(const char* self, std::string_view mode, long long spawned) {
     FirstPaint watcher(spawned);
-    if (program) {
+    if (mode == "program") {
         // As the program's entry does it: the pictures' decoding started, the application
         // object with the classic look and Qt's German texts, then the five windows.
         builtin::startDecoding();
@@ -89,6 +96,13 @@ int child(const char* self, bool program, long long spawned) {
     QWidget empty;
     // The main window's client area: 759 × 595 outside, less a classic frame.
     empty.resize(ms::toolkit::clientSizeFor(QSize(759, 595)));
+    if (mode == "text") {
+        // The least any window with text pays: the font configuration, the font set-up and
+        // one line laid out and drawn.
+        auto* line = new QLabel(QStringLiteral("Massenspektrograph"), &empty);
+        line->setFont(ms::toolkit::classicFont(QStringLiteral("Liberation Sans"), 11, true));
+        line->move(8, 8);
+    }
     empty.installEventFilter(&watcher);
     empty.show();
     return QApplication::exec();
@@ -128,8 +142,7 @@ double startOnce(const char* self, const char* mode) {
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc == 3)
-        return child(argv[0], std::strcmp(argv[1], "program") == 0,
-                     std::strtoll(argv[2], nullptr, 10));
+        return child(argv[0], argv[1], std::strtoll(argv[2], nullptr, 10));
 
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     const char* self = "/proc/self/exe";
@@ -141,29 +154,40 @@ int main(int argc, char** argv) {
 
     std::vector<double> programs;
     std::vector<double> empties;
+    std::vector<double> texts;
     std::vector<double> ratios;
+    std::vector<double> textRatios;
     for (int i = 0; i < rounds; ++i) {
-        // Alternate which side starts first within a round.
+        // The three starts of a round, in an order that turns from round to round.
+        const char* modes[] = {"program", "empty", "text"};
+        std::rotate(std::begin(modes), std::begin(modes) + i % 3, std::end(modes));
         double program = 0;
         double empty = 0;
-        if (i % 2 == 0) {
-            program = startOnce(path, "program");
-            empty = startOnce(path, "empty");
-        } else {
-            empty = startOnce(path, "empty");
-            program = startOnce(path, "program");
-        }
-        if (program <= 0 || empty <= 0) {
-            std::fprintf(stderr, "a start failed\n");
-            return 1;
+        double text = 0;
+        for (const char* mode : modes) {
+            const double seconds = startOnce(path, mode);
+            if (seconds <= 0) {
+                std::fprintf(stderr, "a start failed\n");
+                return 1;
+            }
+            (std::strcmp(mode, "program") == 0 ? program
+             : std::strcmp(mode, "empty") == 0 ? empty
+                                               : text) = seconds;
         }
         programs.push_back(program);
         empties.push_back(empty);
+        texts.push_back(text);
         ratios.push_back(program / empty);
+        textRatios.push_back(text / empty);
     }
-    std::printf("Start-up to the main window shown (median of %d alternating rounds)\n", rounds);
-    std::printf("  empty window %8.1f ms\n", median(empties) * 1e3);
-    std::printf("  main window  %8.1f ms\n", median(programs) * 1e3);
-    std::printf("  main / empty %8.3f (median of the per-round ratios)\n", median(ratios));
+    std::printf("Start-up to the main window shown (median of %d rounds, the starts interleaved)\n",
+                rounds);
+    std::printf("  empty window             %8.1f ms\n", median(empties) * 1e3);
+    std::printf("  empty window, one text   %8.1f ms\n", median(texts) * 1e3);
+    std::printf("  main window              %8.1f ms\n", median(programs) * 1e3);
+    std::printf("  main / empty             %8.3f (median of the per-round ratios)\n",
+                median(ratios));
+    std::printf("  one text / empty         %8.3f (what the first text alone costs)\n",
+                median(textRatios));
     return 0;
 }
