@@ -2,6 +2,8 @@
 # committed under RESOURCES, or is missing there.
 #
 #   cmake -DPICGEN=<picgen> -DRESOURCES=<resources/> -DWORK_DIR=<scratch> -P checkresources.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../comparefiles.cmake)
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(COMMAND "${PICGEN}" "${WORK_DIR}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -19,16 +21,9 @@ foreach(name IN LISTS drawn)
     list(APPEND stale "${name} (missing)")
     continue()
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/${name}" "${RESOURCES}/${name}"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    list(APPEND stale "${name}")
-  endif()
+  ms_note_if_differs("${WORK_DIR}/${name}" "${RESOURCES}/${name}" "${name}" stale)
 endforeach()
-if(stale)
-  string(REPLACE ";" ", " stale "${stale}")
-  message(FATAL_ERROR "resources/ differs from what picgen draws: ${stale}. "
-                      "Run `cmake --build <build dir> --target pictures` and commit the files.")
-endif()
+ms_fail_if_stale("${stale}" "resources/ differs from what picgen draws:"
+                 "Run `cmake --build <build dir> --target pictures` and commit the files.")
 list(LENGTH drawn count)
 message(STATUS "all ${count} drawn files match resources/")

@@ -3,6 +3,8 @@
 #
 #   cmake -DSCREENSHOT=<make_screenshot> -DWINDOW_SCREENSHOT=<make_window_screenshot>
 #         -DSOURCE_DIR=<project> -DWORK_DIR=<scratch> -P checkscreenshots.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../comparefiles.cmake)
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(pairs "${SCREENSHOT}|screenshot.jpg|resources/screenshot.jpg"
@@ -17,15 +19,7 @@ foreach(pair IN LISTS pairs)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${tool} failed: ${status}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/${name}"
-                          "${SOURCE_DIR}/${committed}" RESULT_VARIABLE differs)
-  if(differs)
-    list(APPEND stale "${committed}")
-  endif()
+  ms_note_if_differs("${WORK_DIR}/${name}" "${SOURCE_DIR}/${committed}" "${committed}" stale)
 endforeach()
-if(stale)
-  string(REPLACE ";" ", " stale "${stale}")
-  message(FATAL_ERROR "differs from what the screenshot tools make now: ${stale}. "
-                      "If the change is meant, make them again (targets screenshot and "
-                      "window-screenshot) and commit them.")
-endif()
+ms_fail_if_stale("${stale}" "differs from what the screenshot tools make now:"
+                 "If the change is meant, make them again (targets screenshot and window-screenshot) and commit them.")
