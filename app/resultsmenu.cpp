@@ -138,6 +138,8 @@ bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
     // of the apparatus picture.
     QWidget* anchor = QApplication::focusWidget() == form_->Image2 ? form_->Image2 : form_->Image1;
     popup(anchor->mapToGlobal(QPoint(24, 24)));
+    // Opened by a key, the first entry is highlighted, so Return alone chooses it.
+    menu_->setActiveAction(menu_->actions().constFirst());
     return true;
 }
 
