@@ -1,6 +1,9 @@
 #include "massspectrumwindow.h"
 
+#include "buildfromrows.h"
 #include "runresults.h"
+
+#include "spectrumwindowrows.h"
 
 #include "classiccolours.h"
 #include "controls.h"
@@ -176,9 +179,9 @@ void drawTable(QPainter& p, int left, int width, int y, const ms::MassSpectrum& 
 
 MassSpectrumWindow::MassSpectrumWindow(SubstanceSource current, NameSource name, QWidget* parent)
     : QWidget(parent), current_(std::move(current)), name_(std::move(name)) {
-    describeWindow(this, "MassSpectrum", QStringLiteral("Massenspektrum"), {780, 43, 568, 560},
-                   clMoneyGreen, classicFont(QStringLiteral("MS Sans Serif"), 11, true));
-    setMinimumSize(480, 460);
+    buildFromRows(this, ms::presentation::kSpectrumWindowRows);
+    setMinimumSize(ms::presentation::kSpectrumWindowMinimum.width,
+                   ms::presentation::kSpectrumWindowMinimum.height);
 }
 
 ms::MassSpectrum MassSpectrumWindow::spectrum() const {
