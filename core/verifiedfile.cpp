@@ -197,7 +197,7 @@ WriteResult writeFileVerified(const std::string& requestedPath, std::string_view
         targetExists = true;
         if (S_ISDIR(target.st_mode))
             return failure(WriteStep::Check, EISDIR, false);
-        if (::access(path.c_str(), W_OK) != 0) {
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
             const int error = errno;
             if (error == EACCES || error == EPERM)
                 return failure(WriteStep::Check, error, true,
