@@ -47,7 +47,13 @@ std::string noDisplayMessage() {
 
 void holdOrExit(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        const std::string message = noDisplayMessage();
+        std::string message = noDisplayMessage();
+        // What Qt said before, as the details (its final advice to reinstall is left out).
+        const std::lock_guard lock(heldLock);
+        if (!held.empty())
+            message += "Qt meldet / Qt reports:\n";
+        for (const HeldMessage& m : held)
+            message += "  " + m.text.toStdString() + "\n";
         std::fputs(message.c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);

@@ -8,8 +8,8 @@ namespace ms::toolkit {
 /// DISPLAY, no Wayland compositor) ends the program with a message in German and English on
 /// standard error and exit status 1, instead of Qt's abort with its advice to reinstall.
 /// Qt's own messages meanwhile are held back: they follow on standard error (or wherever
-/// the message handler before it sends them) when the platform opens, and are dropped in
-/// favour of the program's message when it does not. Made just before the application
+/// the message handler before it sends them) when the platform opens, and follow the
+/// program's message as its details when it does not. Made just before the application
 /// object, gone just after.
 class PlatformFailureGuard {
 public:
