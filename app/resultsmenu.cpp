@@ -1,40 +1,48 @@
 #include "resultsmenu.h"
 
 #include "massspectrumwindow.h"
+#include "picturefiledialog.h"
 #include "runresults.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
 #include "imagecontrol.h"
 #include "massspectrum.h"
+#include "picturefilename.h"
 #include "platform.h"
+#include "verifiedfile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
+#include <QFile>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 
+#include <string_view>
 #include <utility>
 
 namespace {
-
-QString standardSaveFileAsker(QWidget* parent, const QString& caption, const QString& suggested,
-                              const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
-}
 
 void standardWarner(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::warning(parent, title, text);
 }
 
-ResultsMenu::SaveFileAsker saveFileAsker = standardSaveFileAsker;
 ResultsMenu::Warner warner = standardWarner;
+
+QString standardSaveFileAsker(QWidget* parent, const QString& caption, const QString& suggested,
+                              const QString& filter) {
+    // The dialog's own messages (a name it cannot use) go through the current warner.
+    return PictureFileDialog::ask(
+        parent, caption, suggested, filter,
+        [](QWidget* p, const QString& title, const QString& text) { warner(p, title, text); });
+}
+
+ResultsMenu::SaveFileAsker saveFileAsker = standardSaveFileAsker;
 
 /// The substance selected in the main window's substance box.
 ms::Substance currentSubstance(const TForm1& form) {
@@ -47,27 +55,6 @@ ms::Substance currentSubstance(const TForm1& form) {
 QString substanceName(const TForm1& form, ms::Substance substance) {
     const QAbstractButton* item = form.RadioGroup1->item(Unit1::itemOf(substance));
     return item ? item->text() : QString();
-}
-
-/// Why a file could not be written, in words a user can act on.
-QString failureReason(const QSaveFile& file) {
-    QString reason;
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        reason = QStringLiteral("Die Datei lässt sich nicht anlegen: Fehlt die Schreibberechtigung "
-                                "für diesen Ordner, oder gibt es ihn nicht?");
-        break;
-    case QFileDevice::ResourceError:
-    case QFileDevice::WriteError:
-        reason = QStringLiteral("Die Datei lässt sich nicht vollständig schreiben: Ist der "
-                                "Datenträger voll?");
-        break;
-    default:
-        reason = QStringLiteral("Die Datei lässt sich nicht schreiben.");
-        break;
-    }
-    return reason + QStringLiteral("\n(") + file.errorString() + QLatin1Char(')');
 }
 
 } // namespace
@@ -187,34 +174,36 @@ QImage ResultsMenu::picture() const {
 }
 
 void ResultsMenu::savePicture() {
-    const QString fileName =
-        saveFileAsker(form_, QStringLiteral("Bild speichern"),
-                      QStringLiteral("Massenspektrograph.png"), QStringLiteral("PNG-Bild (*.png)"));
-    if (fileName.isEmpty())
+    const QString title = QStringLiteral("Bild speichern");
+    const QString chosen = saveFileAsker(form_, title, QStringLiteral("Massenspektrograph.png"),
+                                         QStringLiteral("PNG-Bild (*.png)"));
+    if (chosen.isEmpty())
         return;
-    // Written beside the target and moved over it only when complete: a failure leaves an
-    // existing file untouched.
-    QSaveFile file(fileName);
-    QString encoderError;
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, "png");
-        written = writer.write(picture());
-        if (!written)
-            encoderError = writer.errorString();
+    const auto notSaved = [&](const QString& fileName, const QString& reason) {
+        warner(form_, title,
+               QStringLiteral("Das Bild wurde nicht gespeichert:\n%1\n\n%2").arg(fileName, reason));
+    };
+    const ms::PictureFileName name = ms::pictureFileName(QFile::encodeName(chosen).toStdString());
+    if (!name.problem.empty()) {
+        notSaved(chosen, QString::fromStdString(name.problem));
+        return;
     }
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
-    if (written)
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(name.path));
+    // The whole PNG is made in memory; the file is written only when it is complete, and
+    // replaces an existing one only when written, synced and closed without a fault.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "png");
+    if (!encoder.write(picture())) {
+        notSaved(fileName, QStringLiteral("Das Bild lässt sich nicht als PNG schreiben.\n(") +
+                               encoder.errorString() + QLatin1Char(')'));
         return;
-    const QString reason = file.error() == QFileDevice::NoError && !encoderError.isEmpty()
-                               ? QStringLiteral("Das Bild lässt sich nicht als PNG schreiben.\n(") +
-                                     encoderError + QLatin1Char(')')
-                               : failureReason(file);
-    warner(form_, QStringLiteral("Bild speichern"),
-           QStringLiteral("Das Bild wurde nicht gespeichert:\n%1\n\n%2").arg(fileName, reason));
+    }
+    const ms::WriteResult written = ms::writeFileVerified(
+        name.path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (!written)
+        notSaved(fileName, QString::fromStdString(written.message));
 }
 
 QString ResultsMenu::resultsTable() const {
