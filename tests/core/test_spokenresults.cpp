@@ -4,10 +4,13 @@
 
 #include "massspectrum.h"
 #include "runrecord.h"
+#include "spectrumtable.h"
 #include "spokenresults.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -128,6 +131,28 @@ TEST(SpokenSummary, TheTotalsUnderTheTable) {
     EXPECT_EQ(ms::spoken::spectrumTotals(ms::massSpectrum(neonRun())),
               "Ionen gestartet: 200, mit 80000 m/s (gezählt): 162, ohne Spur auf der "
               "Photoplatte: 38");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpectrumTableText, TheCellsAsThePaintedTableShowsThem) {
+    ms::SpectrumLine line;
+    line.massNumber = 20;
+    line.count = 137;
+    line.countError = std::sqrt(137.0);
+    line.share = 137 / 162.0;
+    line.shareError = std::sqrt(137.0) / 162;
+    line.naturalShare = 0.9048;
+    line.drawnShare = 0.81;
+    const std::array<std::string, 7> unmeasured = {
+        "1.Linie", "20", "137 ± 11,7", "84,6 % ± 7,2", "90,48 %", "81,0 %", "nicht gemessen"};
+    EXPECT_EQ(ms::spectrumtable::row(line, 0, ','), unmeasured);
+    line.measuredMass = 20.0521;
+    EXPECT_EQ(ms::spectrumtable::row(line, 2, '.')[0], "3.Linie");
+    EXPECT_EQ(ms::spectrumtable::row(line, 2, '.')[6], "20.1 u");
+    EXPECT_EQ(ms::spectrumtable::header()[6], "gemessen");
 }
 
 } // namespace
