@@ -34,8 +34,9 @@ const Entry kEntries[] = {
      "Ionenquelle unten, darüber Geschwindigkeitsfilter und Ablenkfeld B2, rechts vom "
      "Filterausgang die Photoplatte; die Ionenbahnen werden blau eingezeichnet"},
     {"Form1", "Image2", "Photoplatte",
-     "Messen: Pfeiltasten links und rechts bewegen die Messmarke um eine Spalte, Bild auf und "
-     "Bild ab um zehn, Pos1 und Ende an die Ränder; Leertaste oder Eingabetaste misst die Masse"},
+     "Messen: Pfeiltasten bewegen die Messmarke um eine Spalte, Bild auf und Bild ab um zehn, "
+     "Pos1 und Ende an die Ränder, Strg+Pfeil rechts und links zur nächsten und vorigen Linie; "
+     "Leertaste oder Eingabetaste misst die Masse"},
     {"Form1", "Image3", "Porträt", "Velmar, 1877-1945"},
     {"Form1", "Bevel1", "Rahmen des Porträts", nullptr},
     {"Form1", "ScrollBar1", "Ablenkfeld B2",

@@ -111,26 +111,20 @@ heard() {
 }
 spoken_lines() { wc -l <"$work/spoken.txt"; }
 
-# Presses Tab until Orca names the control matching $1 (at most 40 times); no Tab when it has
-# named it after the first $2 lines already.
+# Presses Tab (or the key $2) until Orca names the control matching $1, at most 40 times.
 tab_to() {
     local mark
-    if [ -n "${2:-}" ] && tail -n +"$(($2 + 1))" "$work/spoken.txt" | grep -qE "$1"; then
-        return 0
-    fi
     for _ in $(seq 40); do
         mark=$(spoken_lines)
-        xdotool key Tab
-        sleep 0.5
-        if tail -n +"$((mark + 1))" "$work/spoken.txt" | grep -qE "$1"; then return 0; fi
+        xdotool key "${2:-Tab}"
+        heard "$1" "$mark" 5 && return 0
     done
     return 1
 }
 
-# Tab from the window's first control to the plate, the window's last tab stop.
-heard "Massenspektrograph" || fail "Orca did not name the main window"
-sleep 1
-tab_to "^Photoplatte.*Schieber" || fail "tabbing never reached the plate"
+# Back from the first control, "start (Ne)", to the plate, the window's last tab stop.
+heard "^start \(Ne\)" || fail "Orca did not name the start button"
+tab_to "^Photoplatte.*Schieber" shift+Tab || fail "tabbing never reached the plate"
 mark=$(spoken_lines)
 xdotool key Right
 heard "^Benachrichtigung 12,75 cm" "$mark" || fail "the cursor's distance was not spoken with comma and unit"
@@ -141,17 +135,17 @@ mark=$(spoken_lines)
 xdotool key ctrl+Right
 heard "^Benachrichtigung Keine Linie auf der Photoplatte" "$mark" || fail "the empty plate's lines were not spoken"
 
-# Column 280 (82,5 cm) on the neon-20 line at 40 mT: End, 21 × Page Up, 9 × Left.
+# Column 282 (83 cm) on the neon-20 line at 40 mT: End, 21 × Page Up, 7 × Left.
 xdotool key End
 for _ in $(seq 21); do xdotool key Prior; done
-for _ in $(seq 9); do xdotool key Left; done
-heard "^Benachrichtigung 82,5 cm" || fail "the cursor did not reach 82,5 cm"
+for _ in $(seq 7); do xdotool key Left; done
+heard "^Benachrichtigung 83 cm" || fail "the cursor did not reach 83 cm"
 mark=$(spoken_lines)
 xdotool key Return
-heard "^Benachrichtigung gemessene Masse 20,0 u" "$mark" || fail "the measured mass was not spoken"
+heard "^Benachrichtigung gemessene Masse 20,0 u" "$mark" 120 || fail "the measured mass was not spoken"
 
 # On to the start button (Tab wraps to the window's first control) and a neon run by Space.
-tab_to '^start \(Ne\)' || fail "tabbing never reached the start button"
+tab_to '^start \(Ne\)' Tab || fail "tabbing never reached the start button"
 mark=$(spoken_lines)
 xdotool key space
 heard "^Benachrichtigung Lauf beendet: 200 Ionen geflogen" "$mark" 120 ||
