@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 
+#include "plateannouncements.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -94,11 +95,22 @@ QAccessibleInterface* plateFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
+/// The program's windows are frames, as a screen reader expects of a window with a title
+/// bar; Qt gives a plain top-level widget the role of a filler. Dialogs and menus, made with
+/// flags of their own, keep Qt's roles.
+QAccessibleInterface* windowFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && widget->windowType() == Qt::Window)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 void describeForScreenReaders() {
     static bool factoryInstalled = false;
     if (!factoryInstalled) {
+        QAccessible::installFactory(windowFactory);
         QAccessible::installFactory(plateFactory);
         factoryInstalled = true;
     }
@@ -109,11 +121,16 @@ void describeForScreenReaders() {
     // The plate announces the distance at every move of the pointer or the measuring cursor,
     // and the measured mass after every measurement. These run after the plate's handlers.
     ms::toolkit::ImageControl* plate = Form1->Image2;
+    // With the plate focused the distance is said as the field shows it, with its unit
+    // (PlateAnnouncements); a screen reader would read the value as a bare number.
     QObject::connect(plate, &ms::toolkit::ImageControl::mouseMoved, plate,
                      [plate](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+                         if (plate->hasFocus())
+                             return;
                          QAccessibleValueChangeEvent event(plate, ms::plate::distanceFromExit(x));
                          QAccessible::updateAccessibility(&event);
                      });
+    PlateAnnouncements::connectPlate();
     const auto nameThePlate = [plate] {
         const QString mass = Form1->Edit13->text();
         plate->setAccessibleName(mass.isEmpty() ? qt(spoken::kPlate)

@@ -3,6 +3,7 @@
 #include "massspectrumwindow.h"
 #include "picturefiledialog.h"
 #include "runresults.h"
+#include "spectrumaccessible.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
@@ -140,6 +141,7 @@ void ResultsMenu::showSpectrum() {
         spectrum_ =
             new MassSpectrumWindow([form] { return currentSubstance(*form); },
                                    [form](ms::Substance s) { return substanceName(*form, s); });
+        makeSpectrumReadable(*spectrum_);
         // A top-level window of its own, destroyed with the main window (~ResultsMenu).
         const QPointer<MassSpectrumWindow> window = spectrum_;
         RunResults::setChangeListener([window] {

@@ -1,5 +1,6 @@
 // Ion paths and the ion run.
 
+#include "plateannouncements.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
@@ -78,6 +79,9 @@ void runIons(TForm1& form, ms::Substance substance) {
 
     form.ScrollBar1->setEnabled(true);
     form.RadioGroup1->setEnabled(true);
+    // A run that a run started inside it has taken over leaves the saying to that one.
+    if (!form.closing() && runsStarted == thisRun)
+        PlateAnnouncements::runEnded(substance, Unit1::StopRequested);
 }
 
 } // namespace

@@ -71,8 +71,9 @@ inline constexpr std::string_view kApparatusDescription =
 inline constexpr std::string_view kPlate = "Photoplatte";
 inline constexpr std::string_view kPlateWithMass = "Photoplatte, gemessene Masse %1 u";
 inline constexpr std::string_view kPlateDescription =
-    "Messen: Pfeiltasten links und rechts bewegen die Messmarke um eine Spalte, Bild auf und "
-    "Bild ab um zehn, Pos1 und Ende an die Ränder; Leertaste oder Eingabetaste misst die Masse";
+    "Messen: Pfeiltasten bewegen die Messmarke um eine Spalte, Bild auf und Bild ab um zehn, "
+    "Pos1 und Ende an die Ränder, Strg+Pfeil rechts und links zur nächsten und vorigen Linie; "
+    "Leertaste oder Eingabetaste misst die Masse";
 inline constexpr std::string_view kPortrait = "Porträt";
 inline constexpr std::string_view kPortraitDescription = "Velmar, 1877-1945";
 inline constexpr std::string_view kPortraitFrame = "Rahmen des Porträts";
