@@ -13,14 +13,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTimer>
 
 using namespace ms::toolkit;
-
-namespace Unit1 {
-ms::PathState PathState;
-int IonNumber = 0;
-bool StopRequested = false;
-} // namespace Unit1
 
 TForm1* Form1 = nullptr;
 
@@ -40,19 +35,30 @@ ms::Picture16 glyph(const char* name) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      model_(std::make_unique<ms::presentation::MainWindowModel>(ms::randomStream())),
+      PathState(model_->run.PathState), IonNumber(model_->run.IonNumber),
+      StopRequested(model_->run.StopRequested) {
     describe();
+    runTimer_ = new QTimer(this);
+    runTimer_->setInterval(0);
     // The keyboard measures on the plate too: it is the last stop of the tab order.
     Image2->setKeyboardCursor(true);
     QWidget::setTabOrder(BitBtn11, Image2);
     connectHandlers();
     FormCreate();
-    new ResultsMenu(this);
+    resultsMenu_ = new ResultsMenu(this);
     // The keyboard starts on the visible start button, not on an item of the substance box.
     BitBtn4->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The menu and its spectrum window watch the session, which goes with the model before
+    // Qt deletes the children.
+    runTimer_->stop();
+    delete resultsMenu_;
+}
 
 // The window description: every control with its place, colours and text.
 void TForm1::describe() {
@@ -272,6 +278,7 @@ void TForm1::connectHandlers() {
                        Image2MouseMove(b, m, x, y);
                    });
     connectGuarded(Image2, &ImageControl::clicked, this, [this] { Image2Click(); });
+    connectGuarded(runTimer_, &QTimer::timeout, this, [this] { flyNextIon(); });
 }
 
 void TForm1::FormCreate() {
@@ -281,7 +288,7 @@ void TForm1::FormCreate() {
     // The plate's left edge lies 50 px right of the filter exit at picture column 75.
     Image2->move(Image1->x() + ms::plate::kLeftColumn, Image2->y());
     ms::randomStream().seedFromClock();
-    Unit1::StopRequested = false;
+    StopRequested = false;
     BitBtn4->setVisible(true);
     GroupBox3->setVisible(true);
     for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn5, GroupBox1,
@@ -317,9 +324,14 @@ void TForm1::BitBtn11Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program, whatever other windows are open; a run in
-    // progress notices closing() at its next ion.
+    // Closing the main window ends the program, whatever other windows are open, and a run in
+    // progress at once: its pending ion is not flown.
     closing_ = true;
+    if (runGoing()) {
+        runTimer_->stop();
+        showRunUpdate(model_->run.abandon());
+        emit runEnded();
+    }
     event->accept();
     QCoreApplication::quit();
 }

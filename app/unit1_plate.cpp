@@ -6,7 +6,6 @@
 #include "numberformat.h"
 #include "platemeasurement.h"
 #include "platform.h"
-#include "runresults.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -23,12 +22,12 @@ void TForm1::Image2Click() {
     const char separator = ms::toolkit::decimalSeparator();
     // The field at the moment of the click, not the one the line was drawn with. It is stored
     // before the distance is read, so it stays stored when the text is no number.
-    Unit1::PathState.FieldB = ms::plate::fieldFromPosition(ScrollBar1->value());
+    PathState.FieldB = ms::plate::fieldFromPosition(ScrollBar1->value());
     // The only link to the pointer is the text of Edit15; a text that is no number raises the
     // conversion error and ends the measurement here.
     const double distance = ms::textToReal(Edit15->text().toStdString(), separator);
-    Unit1::PathState.IonMass = ms::plate::ionMass(distance, Unit1::PathState.FieldB);
-    const double massNumber = ms::plate::massInUnits(Unit1::PathState.IonMass);
+    PathState.IonMass = ms::plate::ionMass(distance, PathState.FieldB);
+    const double massNumber = ms::plate::massInUnits(PathState.IonMass);
     const QString text = QString::fromStdString(ms::formatFixed(massNumber, 1, separator));
     // Every box receives the mass, visible or not.
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
@@ -36,6 +35,6 @@ void TForm1::Image2Click() {
     // The spectrum keeps the mass beside the line of the run that lies at this distance.
     const Unit1::SubstanceControls& chosen =
         Unit1::kSubstances[static_cast<std::size_t>(RadioGroup1->itemIndex())];
-    RunResults::record(chosen.substance).recordMeasurement(distance, massNumber);
-    RunResults::changed();
+    session().record(chosen.substance).recordMeasurement(distance, massNumber);
+    session().changed();
 }

@@ -1,0 +1,53 @@
+#include "session.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ms::presentation {
+
+Session::Session()
+    : records_{RunRecord(Substance::Lithium), RunRecord(Substance::Boron),
+               RunRecord(Substance::Neon), RunRecord(Substance::Magnesium),
+               RunRecord(Substance::Mercury)} {}
+
+RunRecord& Session::record(Substance substance) {
+    return records_[static_cast<std::size_t>(substance)];
+}
+
+const RunRecord& Session::record(Substance substance) const {
+    return records_[static_cast<std::size_t>(substance)];
+}
+
+void Session::clearMeasurements() {
+    for (RunRecord& r : records_)
+        r.clearMeasurements();
+}
+
+Session::WatchHandle Session::watch(Watcher watcher) {
+    const WatchHandle handle = nextHandle_++;
+    watchers_.emplace_back(handle, std::move(watcher));
+    return handle;
+}
+
+void Session::unwatch(WatchHandle handle) {
+    std::erase_if(watchers_, [handle](const auto& w) { return w.first == handle; });
+}
+
+void Session::changed() const {
+    // A watcher may end its own or another's watching while it is told: each is looked up
+    // afresh, and one that has ended is not told.
+    std::vector<WatchHandle> handles;
+    handles.reserve(watchers_.size());
+    for (const auto& w : watchers_)
+        handles.push_back(w.first);
+    for (WatchHandle handle : handles) {
+        const auto it = std::find_if(watchers_.begin(), watchers_.end(),
+                                     [handle](const auto& w) { return w.first == handle; });
+        if (it != watchers_.end()) {
+            const Watcher watcher = it->second;
+            watcher();
+        }
+    }
+}
+
+} // namespace ms::presentation
