@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 
+#include "errorguard.h"
 #include "platemeasurement.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -200,24 +201,26 @@ void describeForScreenReaders() {
     }
 
     // The plate announces the distance at every move of the pointer or the measuring cursor,
-    // and the measured mass after every measurement. These run after the plate's handlers.
+    // and the measured mass after every measurement. These run after the plate's handlers,
+    // under the same error guard.
     ms::toolkit::ImageControl* plate = Form1->Image2;
-    QObject::connect(plate, &ms::toolkit::ImageControl::mouseMoved, plate,
-                     [plate](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-                         QAccessibleValueChangeEvent event(plate, ms::plate::distanceFromExit(x));
-                         QAccessible::updateAccessibility(&event);
-                     });
+    ms::toolkit::connectGuarded(plate, &ms::toolkit::ImageControl::mouseMoved, plate,
+                                [plate](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+                                    QAccessibleValueChangeEvent event(
+                                        plate, ms::plate::distanceFromExit(x));
+                                    QAccessible::updateAccessibility(&event);
+                                });
     const auto nameThePlate = [plate] {
         const QString mass = Form1->Edit13->text();
         plate->setAccessibleName(
             mass.isEmpty() ? QStringLiteral("Photoplatte")
                            : QStringLiteral("Photoplatte, gemessene Masse %1 u").arg(mass));
     };
-    QObject::connect(plate, &ms::toolkit::ImageControl::clicked, plate, nameThePlate);
+    ms::toolkit::connectGuarded(plate, &ms::toolkit::ImageControl::clicked, plate, nameThePlate);
     // A change of substance empties the mass fields: the plate's name forgets the mass.
-    QObject::connect(Form1->Edit13, &QLineEdit::textChanged, plate,
-                     [nameThePlate](const QString& t) {
-                         if (t.isEmpty())
-                             nameThePlate();
-                     });
+    ms::toolkit::connectGuarded(Form1->Edit13, &QLineEdit::textChanged, plate,
+                                [nameThePlate](const QString& t) {
+                                    if (t.isEmpty())
+                                        nameThePlate();
+                                });
 }

@@ -1,4 +1,5 @@
 #include "unit1.h"
+#include "unit1_substances.h"
 
 #include "builtinpictures.h"
 #include "classiccolours.h"
@@ -6,6 +7,7 @@
 #include "plategeometry.h"
 #include "randomstream.h"
 #include "resultsmenu.h"
+#include "substances.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
@@ -289,13 +291,16 @@ void TForm1::FormCreate() {
     Image2->move(Image1->x() + ms::plate::kLeftColumn, Image2->y());
     ms::randomStream().seedFromClock();
     StopRequested = false;
-    BitBtn4->setVisible(true);
-    GroupBox3->setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn5, GroupBox1,
-                                                      GroupBox2, GroupBox4, GroupBox5})
-        w->setVisible(false);
-    Edit10->setText(QStringLiteral("Neon (Ne)"));
-    RadioGroup1->setItemIndex(2);
+    // The window starts with neon: its start button and evaluation box, the others hidden.
+    const ms::Substance first = ms::Substance::Neon;
+    for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
+        (this->*s.startButton)->setVisible(s.substance == first);
+        (this->*s.evaluationBox)->setVisible(s.substance == first);
+    }
+    const ms::SubstanceData& neon = ms::substanceData(first);
+    Edit10->setText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(neon.name),
+                                                  QString::fromUtf8(neon.symbol)));
+    RadioGroup1->setItemIndex(Unit1::itemOf(first));
 }
 
 void TForm1::ScrollBar1Change() {

@@ -11,10 +11,6 @@
 class QTimer;
 class ResultsMenu;
 
-namespace ms::presentation {
-struct RunUpdate;
-}
-
 /// The main window: the apparatus with its controls, the substance choice, the ion run and
 /// the plate measurement. The window description is in unit1.cpp; the handlers of each
 /// concern have their own file. Its state lives in its model; the window shows what the model

@@ -22,8 +22,7 @@ void TForm1::RadioGroup1Click() {
     // The masses measured so far go with the mass fields; the spectrum shows the new substance.
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
         (this->*s.massField)->clear();
-    session().clearMeasurements();
-    session().changed();
+    model_->substanceChosen();
 }
 
 void TForm1::BitBtn8Click() {

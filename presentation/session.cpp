@@ -1,21 +1,26 @@
 #include "session.h"
 
+#include "substances.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace ms::presentation {
 
-Session::Session()
-    : records_{RunRecord(Substance::Lithium), RunRecord(Substance::Boron),
-               RunRecord(Substance::Neon), RunRecord(Substance::Magnesium),
-               RunRecord(Substance::Mercury)} {}
+Session::Session() {
+    for (const SubstanceData& row : substanceTable())
+        records_.emplace_back(row.substance);
+}
 
 RunRecord& Session::record(Substance substance) {
-    return records_[static_cast<std::size_t>(substance)];
+    return const_cast<RunRecord&>(std::as_const(*this).record(substance));
 }
 
 const RunRecord& Session::record(Substance substance) const {
-    return records_[static_cast<std::size_t>(substance)];
+    const auto it = std::find_if(records_.begin(), records_.end(), [substance](const RunRecord& r) {
+        return r.substance() == substance;
+    });
+    return *it;
 }
 
 void Session::clearMeasurements() {

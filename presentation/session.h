@@ -2,7 +2,6 @@
 
 #include "runrecord.h"
 
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -37,7 +36,8 @@ public:
     void changed() const;
 
 private:
-    std::array<RunRecord, 5> records_;
+    /// One per substance, in the order of the substance table.
+    std::vector<RunRecord> records_;
     std::vector<std::pair<WatchHandle, Watcher>> watchers_;
     WatchHandle nextHandle_ = 1;
 };

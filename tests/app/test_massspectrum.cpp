@@ -11,7 +11,6 @@
 #include "numberformat.h"
 #include "palette.h"
 #include "resultsmenu.h"
-#include "runresults.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -448,6 +448,11 @@ struct RunResult {
 
 class PlateDuringRun : public PlateAfterRun {
 protected:
+    void SetUp() override {
+        PlateAfterRun::SetUp();
+        start_ = Form1->PathState;
+    }
+
     /// A neon run from the same start each time; `betweenIons` runs while the run processes
     /// pending events before ion 100.
     RunResult runNeon(const std::function<void()>& betweenIons) {
@@ -483,7 +488,8 @@ protected:
         EXPECT_EQ(a.state.PixelY, b.state.PixelY);
     }
 
-    const ms::PathState start_ = Form1->PathState;
+    /// The integrator state every run starts from.
+    ms::PathState start_;
 };
 
 TEST_F(PlateDuringRun, AClickBetweenTwoIonsLeavesTheFollowingPathsUnchanged) {

@@ -17,7 +17,6 @@
 #include "ionrun.h"
 #include "massspectrumwindow.h"
 #include "resultsmenu.h"
-#include "runresults.h"
 #include "unit1_substances.h"
 #include "unit2.h"
 #include "unit3.h"

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -35,10 +34,14 @@ TEST_F(SpectrumOnScreen, OpensWhollyInsideTheAvailableArea) {
     EXPECT_TRUE(available.contains(window->frameGeometry()))
         << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
         << window->frameGeometry().width() << "x" << window->frameGeometry().height();
-    // As near the main window as the screen allows: against the right edge when it overhangs.
+    // As near the main window as the screen allows: beside it, or moved left only as far as
+    // the right edge needs (the place allows for a classic frame of 4 px on each side).
+    const QRect frame = window->frameGeometry();
     const int wanted = Form1->frameGeometry().right() + 9;
-    EXPECT_EQ(window->frameGeometry().x(),
-              std::min(wanted, available.right() + 1 - window->frameGeometry().width()));
+    EXPECT_LE(frame.x(), wanted);
+    if (frame.x() < wanted) {
+        EXPECT_GE(frame.right(), available.right() - 8);
+    }
 }
 
 } // namespace

@@ -35,19 +35,24 @@ bool waitForRunEnd(TForm1* form) {
     if (!window || !window->runGoing())
         return true;
     QEventLoop loop;
-    QTimer hang;
-    hang.setSingleShot(true);
-    hang.setInterval(kHangTimeout);
     bool hung = false;
     QObject::connect(window, &TForm1::runEnded, &loop, &QEventLoop::quit);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    // Every ion shows its number: the hang timeout counts from the latest.
-    QObject::connect(window->Edit1, &QLineEdit::textChanged, &hang, [&hang] { hang.start(); });
-    QObject::connect(&hang, &QTimer::timeout, &loop, [&] {
-        hung = true;
-        loop.quit();
+    // The run hangs when it has shown no new ion number since the last look. Counting costs a
+    // call per ion and looking nothing, so the wait leaves the run's speed alone.
+    long shown = 0;
+    QObject::connect(window->Edit1, &QLineEdit::textChanged, &loop, [&shown] { ++shown; });
+    QTimer look;
+    look.setInterval(kHangTimeout);
+    long shownAtLastLook = 0;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (shown == shownAtLastLook) {
+            hung = true;
+            loop.quit();
+        }
+        shownAtLastLook = shown;
     });
-    hang.start();
+    look.start();
     if (window->runGoing())
         loop.exec();
     return !hung;

@@ -14,7 +14,7 @@ namespace scenes {
 inline constexpr int kHangTimeout = 30000;
 
 /// Handles events until the window's ion run has ended (complete, cancelled or by closing) or
-/// the window is gone. Returns false when no ion flew for kHangTimeout: the run hangs.
+/// the window is gone. Returns false when no ion flew in a span of kHangTimeout: the run hangs.
 bool waitForRunEnd(TForm1* form = nullptr);
 
 /// Clicks the visible start button and waits for the run's end; false when it hangs.
