@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 
+#include "errorguard.h"
 #include "plateannouncements.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -119,28 +120,30 @@ void describeForScreenReaders() {
             nameControls(window, *rows);
 
     // The plate announces the distance at every move of the pointer or the measuring cursor,
-    // and the measured mass after every measurement. These run after the plate's handlers.
+    // and the measured mass after every measurement. These run after the plate's handlers,
+    // under the same error guard.
     ms::toolkit::ImageControl* plate = Form1->Image2;
     // With the plate focused the distance is said as the field shows it, with its unit
     // (PlateAnnouncements); a screen reader would read the value as a bare number.
-    QObject::connect(plate, &ms::toolkit::ImageControl::mouseMoved, plate,
-                     [plate](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-                         if (plate->hasFocus())
-                             return;
-                         QAccessibleValueChangeEvent event(plate, ms::plate::distanceFromExit(x));
-                         QAccessible::updateAccessibility(&event);
-                     });
+    ms::toolkit::connectGuarded(plate, &ms::toolkit::ImageControl::mouseMoved, plate,
+                                [plate](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+                                    if (plate->hasFocus())
+                                        return;
+                                    QAccessibleValueChangeEvent event(
+                                        plate, ms::plate::distanceFromExit(x));
+                                    QAccessible::updateAccessibility(&event);
+                                });
     PlateAnnouncements::connectPlate();
     const auto nameThePlate = [plate] {
         const QString mass = Form1->Edit13->text();
         plate->setAccessibleName(mass.isEmpty() ? qt(spoken::kPlate)
                                                 : qt(spoken::kPlateWithMass).arg(mass));
     };
-    QObject::connect(plate, &ms::toolkit::ImageControl::clicked, plate, nameThePlate);
+    ms::toolkit::connectGuarded(plate, &ms::toolkit::ImageControl::clicked, plate, nameThePlate);
     // A change of substance empties the mass fields: the plate's name forgets the mass.
-    QObject::connect(Form1->Edit13, &QLineEdit::textChanged, plate,
-                     [nameThePlate](const QString& t) {
-                         if (t.isEmpty())
-                             nameThePlate();
-                     });
+    ms::toolkit::connectGuarded(Form1->Edit13, &QLineEdit::textChanged, plate,
+                                [nameThePlate](const QString& t) {
+                                    if (t.isEmpty())
+                                        nameThePlate();
+                                });
 }

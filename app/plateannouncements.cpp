@@ -1,7 +1,6 @@
 #include "plateannouncements.h"
 
 #include "announcer.h"
-#include "runresults.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
@@ -22,7 +21,7 @@ QString fromStd(const std::string& text) {
 }
 
 const ms::RunRecord& shownRecord() {
-    return RunResults::record(
+    return Form1->session().record(
         Unit1::kSubstances[static_cast<std::size_t>(Form1->RadioGroup1->itemIndex())].substance);
 }
 
@@ -93,7 +92,7 @@ void connectPlate() {
 void runEnded(ms::Substance substance, bool cancelled) {
     if (!Form1)
         return;
-    Announcer::say(Form1, fromStd(ms::spoken::runEnd(RunResults::record(substance), cancelled,
+    Announcer::say(Form1, fromStd(ms::spoken::runEnd(Form1->session().record(substance), cancelled,
                                                      ms::toolkit::decimalSeparator())));
 }
 

@@ -2,15 +2,17 @@
 
 #include "massspectrumwindow.h"
 #include "picturefiledialog.h"
-#include "runresults.h"
 #include "spectrumaccessible.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
+#include "controls.h"
+#include "errorguard.h"
 #include "imagecontrol.h"
 #include "massspectrum.h"
 #include "picturefilename.h"
 #include "platform.h"
+#include "spectrumwindowmodel.h"
 #include "verifiedfile.h"
 
 #include <QApplication>
@@ -64,9 +66,15 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
     setObjectName(QStringLiteral("ResultsMenu"));
     menu_->setObjectName(QStringLiteral("ResultsContextMenu"));
     menu_->setAccessibleName(QStringLiteral("Ergebnisse"));
-    menu_->addAction(QStringLiteral("Massenspektrum anzeigen"), this, &ResultsMenu::showSpectrum);
-    menu_->addAction(QStringLiteral("Bild speichern …"), this, &ResultsMenu::savePicture);
-    menu_->addAction(QStringLiteral("Ergebnisse kopieren"), this, &ResultsMenu::copyResults);
+    // Each action runs under the error guard, as every other handler of the program does.
+    const std::pair<QString, void (ResultsMenu::*)()> actions[] = {
+        {QStringLiteral("Massenspektrum anzeigen"), &ResultsMenu::showSpectrum},
+        {QStringLiteral("Bild speichern …"), &ResultsMenu::savePicture},
+        {QStringLiteral("Ergebnisse kopieren"), &ResultsMenu::copyResults},
+    };
+    for (const auto& [text, handler] : actions)
+        ms::toolkit::connectGuarded(menu_->addAction(text), &QAction::triggered, this,
+                                    [this, h = handler] { (this->*h)(); });
 
     form->installEventFilter(this);
     form->Image1->installEventFilter(this);
@@ -74,7 +82,7 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
     // Shift+F10 asks the focused control for its menu, as the Menu key does; a control without
     // one passes the request on to the window, where this menu answers it.
     auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), form);
-    connect(shiftF10, &QShortcut::activated, this, [] {
+    ms::toolkit::connectGuarded(shiftF10, &QShortcut::activated, this, [] {
         QWidget* focused = QApplication::focusWidget();
         if (!focused)
             return;
@@ -82,12 +90,9 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
                                   focused->mapToGlobal(QPoint(0, 0)));
         QApplication::sendEvent(focused, &request);
     });
-
-    RunResults::resetAll();
 }
 
 ResultsMenu::~ResultsMenu() {
-    RunResults::setChangeListener({});
     delete spectrum_;
 }
 
@@ -114,6 +119,12 @@ bool ResultsMenu::opensMenuAt(const QPoint& formPosition) const {
 bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
+    bool handled = false;
+    ms::toolkit::guarded([&] { handled = answerMenuRequest(watched, event); });
+    return handled;
+}
+
+bool ResultsMenu::answerMenuRequest(QObject* watched, QEvent* event) {
     auto* request = static_cast<QContextMenuEvent*>(event);
     auto* widget = static_cast<QWidget*>(watched);
     if (request->reason() == QContextMenuEvent::Mouse) {
@@ -138,22 +149,31 @@ void ResultsMenu::popup(const QPoint& globalPosition) {
 void ResultsMenu::showSpectrum() {
     if (!spectrum_) {
         TForm1* form = form_;
-        spectrum_ =
-            new MassSpectrumWindow([form] { return currentSubstance(*form); },
-                                   [form](ms::Substance s) { return substanceName(*form, s); });
-        makeSpectrumReadable(*spectrum_);
         // A top-level window of its own, destroyed with the main window (~ResultsMenu).
-        const QPointer<MassSpectrumWindow> window = spectrum_;
-        RunResults::setChangeListener([window] {
-            if (window && window->isVisible())
-                window->update();
-        });
-        // Beside the main window, where the screen leaves room.
-        spectrum_->move(form_->frameGeometry().right() + 8, form_->y());
+        spectrum_ = new MassSpectrumWindow(
+            form->session(), [form] { return currentSubstance(*form); },
+            [form](ms::Substance s) { return substanceName(*form, s); });
+        makeSpectrumReadable(*spectrum_);
+        placeSpectrumWindow();
     }
     spectrum_->show();
     spectrum_->raise();
     spectrum_->activateWindow();
+}
+
+void ResultsMenu::placeSpectrumWindow() {
+    // Beside the main window, moved as far as it takes to lie wholly on the main window's
+    // screen. Its frame is not known before it is shown: a classic frame is assumed.
+    const QSize client = spectrum_->size();
+    const QSize frame = QSize(1000, 1000) - ms::toolkit::clientSizeFor(QSize(1000, 1000));
+    const QSize outer = client + frame;
+    const QRect main = form_->frameGeometry();
+    const QScreen* screen = form_->screen() ? form_->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(main.topLeft(), outer);
+    const ms::presentation::ScreenRect place = ms::presentation::firstPlaceOfSpectrumWindow(
+        {main.x(), main.y(), main.width(), main.height()}, outer.width(), outer.height(),
+        {available.x(), available.y(), available.width(), available.height()});
+    spectrum_->move(place.left, place.top);
 }
 
 QImage ResultsMenu::picture() const {
@@ -213,7 +233,7 @@ QString ResultsMenu::resultsTable() const {
     const ms::Substance current = currentSubstance(*form_);
     std::string table = ms::resultsTableHeader();
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
-        const ms::RunRecord& record = RunResults::record(s.substance);
+        const ms::RunRecord& record = form_->session().record(s.substance);
         if (s.substance == current || record.hasRun())
             table += ms::resultsTableRows(substanceName(*form_, s.substance).toStdString(), record,
                                           separator);

@@ -69,6 +69,10 @@ protected:
 
 private:
     bool opensMenuAt(const QPoint& formPosition) const;
+    /// Opens the menu for a context-menu request, if it is one for this menu.
+    bool answerMenuRequest(QObject* watched, QEvent* event);
+    /// Gives the spectrum window its first place.
+    void placeSpectrumWindow();
 
     TForm1* form_;
     QMenu* menu_;

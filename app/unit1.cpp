@@ -1,4 +1,5 @@
 #include "unit1.h"
+#include "unit1_substances.h"
 
 #include "buildfromrows.h"
 #include "builtinpictures.h"
@@ -7,6 +8,7 @@
 #include "plategeometry.h"
 #include "randomstream.h"
 #include "resultsmenu.h"
+#include "substances.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
@@ -14,30 +16,36 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTimer>
 
 using namespace ms::toolkit;
 
-namespace Unit1 {
-ms::PathState PathState;
-int IonNumber = 0;
-bool StopRequested = false;
-} // namespace Unit1
-
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent),
+      model_(std::make_unique<ms::presentation::MainWindowModel>(ms::randomStream())),
+      PathState(model_->run.PathState), IonNumber(model_->run.IonNumber),
+      StopRequested(model_->run.StopRequested) {
     describe();
+    runTimer_ = new QTimer(this);
+    runTimer_->setInterval(0);
     // The keyboard measures on the plate too: it is the last stop of the tab order.
     Image2->setKeyboardCursor(true);
     QWidget::setTabOrder(BitBtn11, Image2);
     connectHandlers();
     FormCreate();
-    new ResultsMenu(this);
+    resultsMenu_ = new ResultsMenu(this);
     // The keyboard starts on the visible start button, not on an item of the substance box.
     BitBtn4->setFocus();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The menu and its spectrum window watch the session, which goes with the model before
+    // Qt deletes the children.
+    runTimer_->stop();
+    delete resultsMenu_;
+}
 
 // The window is built from its description; the members name its controls.
 void TForm1::describe() {
@@ -149,6 +157,7 @@ void TForm1::connectHandlers() {
                        Image2MouseMove(b, m, x, y);
                    });
     connectGuarded(Image2, &ImageControl::clicked, this, [this] { Image2Click(); });
+    connectGuarded(runTimer_, &QTimer::timeout, this, [this] { flyNextIon(); });
 }
 
 void TForm1::FormCreate() {
@@ -158,14 +167,17 @@ void TForm1::FormCreate() {
     // The plate's left edge lies 50 px right of the filter exit at picture column 75.
     Image2->move(Image1->x() + ms::plate::kLeftColumn, Image2->y());
     ms::randomStream().seedFromClock();
-    Unit1::StopRequested = false;
-    BitBtn4->setVisible(true);
-    GroupBox3->setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn1, BitBtn2, BitBtn3, BitBtn5, GroupBox1,
-                                                      GroupBox2, GroupBox4, GroupBox5})
-        w->setVisible(false);
-    Edit10->setText(QStringLiteral("Neon (Ne)"));
-    RadioGroup1->setItemIndex(2);
+    StopRequested = false;
+    // The window starts with neon: its start button and evaluation box, the others hidden.
+    const ms::Substance first = ms::Substance::Neon;
+    for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
+        (this->*s.startButton)->setVisible(s.substance == first);
+        (this->*s.evaluationBox)->setVisible(s.substance == first);
+    }
+    const ms::SubstanceData& neon = ms::substanceData(first);
+    Edit10->setText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(neon.name),
+                                                  QString::fromUtf8(neon.symbol)));
+    RadioGroup1->setItemIndex(Unit1::itemOf(first));
 }
 
 void TForm1::ScrollBar1Change() {
@@ -194,9 +206,14 @@ void TForm1::BitBtn11Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program, whatever other windows are open; a run in
-    // progress notices closing() at its next ion.
+    // Closing the main window ends the program, whatever other windows are open, and a run in
+    // progress at once: its pending ion is not flown.
     closing_ = true;
+    if (runGoing()) {
+        runTimer_->stop();
+        showRunUpdate(model_->run.abandon());
+        emit runEnded();
+    }
     event->accept();
     QCoreApplication::quit();
 }

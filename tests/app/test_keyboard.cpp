@@ -245,7 +245,7 @@ TEST_F(Keyboard, SpaceAndReturnPressAFocusedButton) {
         }
     }
     // What the press does: "Abbruch" asks the run to stop, "Info Filter" shows its window.
-    EXPECT_TRUE(Unit1::StopRequested);
+    EXPECT_TRUE(Form1->StopRequested);
     EXPECT_TRUE(Form2->isVisible());
 }
 

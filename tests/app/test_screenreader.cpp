@@ -81,7 +81,10 @@ protected:
     }
 
     /// A complete neon run at 40 mT, started by a click on "start (Ne)".
-    void runNeon() { QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton); }
+    void runNeon() {
+        QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        ASSERT_TRUE(scenes::waitForRunEnd());
+    }
 
     /// Lets `action` run in the run's event processing for the ion numbered `ion`.
     void duringIon(int ion, std::function<void()> action) {

@@ -165,10 +165,11 @@ TEST_F(Scale, PicturesAreDrawnByNearestNeighbourAfterARun) {
     // must hold the pixels that the same draws give without a window, and the screen must show
     // them as a full paint of the pictures by nearest neighbour would.
     ms::RandomStream stream = ms::randomStream();
-    ms::PathState state = Unit1::PathState;
+    ms::PathState state = Form1->PathState;
     ms::Picture16 apparatus = Form1->Image1->picture();
     ms::Picture16 plate = Form1->Image2->picture();
     Form1->BitBtn4->click();
+    ASSERT_TRUE(scenes::waitForRunEnd());
     ASSERT_EQ(Form1->Edit1->text(), "200");
 
     ms::Canvas apparatusCanvas(apparatus);
