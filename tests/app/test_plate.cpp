@@ -398,6 +398,7 @@ TEST_F(PlateAfterRun, EveryMercuryMarkMeasuresACountedMassNumber) {
     selectSubstance(4);
     ASSERT_EQ(Form1->ScrollBar1->value(), 250);
     QTest::mouseClick(Form1->BitBtn5, Qt::LeftButton);
+    ASSERT_TRUE(scenes::waitForRunEnd());
     const std::map<int, int> counts = counted({{196, Form1->Edit28},
                                                {198, Form1->Edit29},
                                                {199, Form1->Edit30},

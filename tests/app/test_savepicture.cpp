@@ -56,6 +56,7 @@ protected:
         previousWarner = ResultsMenu::setWarner(
             [this](QWidget*, const QString&, const QString& text) { warnings << text; });
         QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton); // a neon run: marks on the plate
+        ASSERT_TRUE(scenes::waitForRunEnd());
     }
     void TearDown() override {
         ResultsMenu::setSaveFileAsker(previousAsker);
