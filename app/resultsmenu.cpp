@@ -76,6 +76,9 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
         ms::toolkit::connectGuarded(menu_->addAction(text), &QAction::triggered, this,
                                     [this, h = handler] { (this->*h)(); });
 
+    // A classic scroll bar has no menu of its own: a menu request on the B2 bar goes on to the
+    // window, where this menu answers it, instead of opening Qt's scrolling menu.
+    form->ScrollBar1->setContextMenuPolicy(Qt::NoContextMenu);
     form->installEventFilter(this);
     form->Image1->installEventFilter(this);
     form->Image2->installEventFilter(this);

@@ -328,8 +328,10 @@ TEST_F(Keyboard, AResultsMenuOpenedByAKeyHighlightsItsFirstEntrySoReturnChoosesI
              QApplication::sendEvent(focused, &request);
          }},
     };
-    // Controls without a menu of their own: a button, a substance item, the plate.
-    QWidget* const focusedControls[] = {Form1->BitBtn4, Form1->RadioGroup1->item(2), Form1->Image2};
+    // Controls without a menu of their own: a button, a substance item, the B2 scroll bar
+    // (whose own scrolling menu a classic scroll bar does not have), the plate.
+    QWidget* const focusedControls[] = {Form1->BitBtn4, Form1->RadioGroup1->item(2),
+                                        Form1->ScrollBar1, Form1->Image2};
     for (const Opening& o : openings)
         for (QWidget* focused : focusedControls) {
             const std::string where = std::string(o.name) + " on " +
