@@ -31,6 +31,10 @@ inline constexpr std::string_view kSubstance = "Substanz";
 /// The items of the substance group, in their order.
 inline constexpr std::array<std::string_view, 5> kSubstanceItems = {
     "Litium (Li)", "Bor (B)", "Neon (Ne)", "Magnesium (Mg)", "Quecksilber (Hg)"};
+/// What the ion source box shows for each item of the substance group, in the same order; the
+/// leading blanks are part of the texts.
+inline constexpr std::array<std::string_view, 5> kIonSourceTexts = {
+    "     Litium (Li)", "       Bor (B)", "     Neon (Ne)", " Magnesium (Mg)", "Quecksilber(Hg)"};
 inline constexpr std::string_view kStartLithium = "start (Li)";
 inline constexpr std::string_view kStartBoron = "start (B)";
 inline constexpr std::string_view kStartNeon = "start (Ne)";
