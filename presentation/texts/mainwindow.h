@@ -127,6 +127,11 @@ inline constexpr std::string_view kMass = "Masse in u";
 inline constexpr std::string_view kMassDescription =
     "Masse des Ions der angeklickten Linie in atomaren Masseneinheiten (Nukleonen)";
 inline constexpr std::string_view kEvaluationHint = "Hinweis zur Auswertung";
+/// Said when a walk along the plate's lines finds none at all, or none further on.
+inline constexpr std::string_view kNoLineOnPlate = "Keine Linie auf der Photoplatte";
+inline constexpr std::string_view kNoFurtherLine = "Keine weitere Linie";
+/// Said after the distance of the plate's measurement, which Edit15 shows.
+inline constexpr std::string_view kCentimetresAfterDistance = " cm";
 } // namespace spoken
 
 } // namespace ms::texts::mainwindow

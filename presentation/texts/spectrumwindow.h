@@ -40,4 +40,15 @@ inline constexpr std::string_view kNotMeasured = "–";
 inline constexpr std::string_view kIonNumbers =
     "Ionen gestartet: %1      mit 80000 m/s (gezählt): %2      ohne Spur auf der Photoplatte: %3";
 
+/// What a screen reader says about the window's parts.
+namespace spoken {
+inline constexpr std::string_view kTable = "Tabelle der Linien";
+inline constexpr std::string_view kTableDescription =
+    "Je Linie Massenzahl, Anzahl mit Fehler, Anteil mit Fehler, natürlicher Anteil, Anteil der "
+    "Simulation und gemessene Masse";
+inline constexpr std::string_view kChartDescription =
+    "Balkendiagramm über der Massenzahl: gezählter Anteil jeder Linie mit Fehlerbalken ±√N, "
+    "natürlicher Anteil (IUPAC) und Anteil der Zufallsregel der Simulation";
+} // namespace spoken
+
 } // namespace ms::texts::spectrumwindow
