@@ -66,7 +66,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value && Form1)
-            return Form1->Edit15->text() + QStringLiteral(" cm");
+            return Form1->Edit15->text() + qt(spoken::kCentimetresAfterDistance);
         return QAccessibleWidget::text(t);
     }
 

@@ -3,7 +3,9 @@
 #include "buildfromrows.h"
 
 #include "spectrumwindowrows.h"
+#include "texts/spectrumwindow.h"
 
+#include "catalogtext.h"
 #include "classiccolours.h"
 #include "controls.h"
 #include "numberformat.h"
@@ -14,8 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 using namespace ms::toolkit;
+namespace texts = ms::texts::spectrumwindow;
 
 namespace {
 
@@ -39,7 +43,7 @@ QString number(double value, int decimals) {
 }
 
 QString percent(double share, int decimals) {
-    return number(100 * share, decimals) + QStringLiteral(" %");
+    return number(100 * share, decimals) + catalogText(texts::kPercent);
 }
 
 /// The top of the share axis in percent: a multiple of 10 above every bar and error bar.
@@ -68,12 +72,12 @@ void drawChart(QPainter& p, const QRect& area, const ms::MassSpectrum& s) {
         p.drawLine(plot.left(), y, plot.right(), y);
         p.setPen(clWindowText);
         p.drawText(QRect(area.left(), y - kLineHeight / 2, kAxisLabelWidth - 6, kLineHeight),
-                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1 %").arg(t));
+                   Qt::AlignRight | Qt::AlignVCenter, catalogText(texts::kShareTick).arg(t));
     }
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
     p.drawText(QRect(area.left(), area.top(), area.width(), kLineHeight),
-               Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Anteil"));
+               Qt::AlignLeft | Qt::AlignTop, catalogText(texts::kShareAxis));
 
     const int first = s.lines.front().massNumber;
     const int slotCount = s.lines.back().massNumber - first + 1;
@@ -113,7 +117,7 @@ void drawChart(QPainter& p, const QRect& area, const ms::MassSpectrum& s) {
                    QString::number(l.massNumber));
     }
     p.drawText(QRect(plot.left(), plot.bottom() + 3 + kLineHeight, plot.width(), kLineHeight),
-               Qt::AlignRight, QStringLiteral("Massenzahl"));
+               Qt::AlignRight, catalogText(texts::kMassNumberAxis));
 }
 
 /// The legend: a sample of each colour with its meaning.
@@ -124,9 +128,9 @@ void drawLegend(QPainter& p, int left, int y) {
         QString text;
     };
     const Entry entries[] = {
-        {kCountedColour, false, QStringLiteral("gezählt (Fehlerbalken ±√N)")},
-        {kNatureColour, false, QStringLiteral("Natur (IUPAC)")},
-        {kRuleColour, true, QStringLiteral("Zufallsregel der Simulation")},
+        {kCountedColour, false, catalogText(texts::kLegendCounted)},
+        {kNatureColour, false, catalogText(texts::kLegendNature)},
+        {kRuleColour, true, catalogText(texts::kLegendRule)},
     };
     int x = left;
     for (const Entry& e : entries) {
@@ -147,10 +151,9 @@ void drawLegend(QPainter& p, int left, int y) {
 /// The table: one row per line with its count, the shares and the measured mass.
 void drawTable(QPainter& p, int left, int width, int y, const ms::MassSpectrum& s) {
     const double columns[] = {0, 0.10, 0.25, 0.39, 0.59, 0.71, 0.86};
-    const QStringList header = {QStringLiteral("Linie"),   QStringLiteral("Massenzahl"),
-                                QStringLiteral("Anzahl"),  QStringLiteral("Anteil"),
-                                QStringLiteral("Natur"),   QStringLiteral("Simulation"),
-                                QStringLiteral("gemessen")};
+    QStringList header;
+    for (const std::string_view cell : texts::kTableHeader)
+        header << catalogText(cell);
     const auto row = [&](const QStringList& cells, int top) {
         for (int i = 0; i < cells.size(); ++i) {
             const int x = left + static_cast<int>(columns[i] * width);
@@ -164,11 +167,12 @@ void drawTable(QPainter& p, int left, int width, int y, const ms::MassSpectrum& 
     int line = 1;
     for (const ms::SpectrumLine& l : s.lines) {
         y += kLineHeight;
-        const QString measured = l.measuredMass ? number(*l.measuredMass, 1) + QStringLiteral(" u")
-                                                : QStringLiteral("–");
-        row({QStringLiteral("%1.Linie").arg(line++), QString::number(l.massNumber),
-             QString::number(l.count) + QStringLiteral(" ± ") + number(l.countError, 1),
-             percent(l.share, 1) + QStringLiteral(" ± ") + number(100 * l.shareError, 1),
+        const QString measured = l.measuredMass
+                                     ? number(*l.measuredMass, 1) + catalogText(texts::kMassUnit)
+                                     : catalogText(texts::kNotMeasured);
+        row({catalogText(texts::kTableLine).arg(line++), QString::number(l.massNumber),
+             QString::number(l.count) + catalogText(texts::kPlusMinus) + number(l.countError, 1),
+             percent(l.share, 1) + catalogText(texts::kPlusMinus) + number(100 * l.shareError, 1),
              percent(l.naturalShare, 2), percent(l.drawnShare, 1), measured},
             y);
     }
@@ -206,9 +210,9 @@ void MassSpectrumWindow::paintEvent(QPaintEvent*) {
 
     QString title = name_(s.substance);
     if (s.hasRun)
-        title += QStringLiteral("      B2 = %1 mT").arg(s.b2Millitesla);
+        title += catalogText(texts::kTitleFluxDensity).arg(s.b2Millitesla);
     else
-        title += QStringLiteral("      noch kein Lauf");
+        title += catalogText(texts::kTitleNoRun);
     QFont big = font();
     big.setPixelSize(13);
     p.setFont(big);
@@ -228,8 +232,7 @@ void MassSpectrumWindow::paintEvent(QPaintEvent*) {
     drawTable(p, area.left(), area.width(), y, s);
     y += kLineHeight * (static_cast<int>(s.lines.size()) + 1) + 6;
     p.drawText(QRect(area.left(), y, area.width(), kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Ionen gestartet: %1      mit 80000 m/s (gezählt): %2      "
-                              "ohne Spur auf der Photoplatte: %3")
+               catalogText(texts::kIonNumbers)
                    .arg(s.ionsFlown)
                    .arg(s.ionsAtPassSpeed)
                    .arg(s.ionsMissingPlate));

@@ -4,15 +4,20 @@
 #include "unit1.h"
 #include "unit1_substances.h"
 
+#include "catalogtext.h"
 #include "numberformat.h"
 #include "platelines.h"
 #include "platemeasurement.h"
 #include "platform.h"
 #include "spokenresults.h"
+#include "texts/mainwindow.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+
+using ms::toolkit::catalogText;
+namespace spoken = ms::texts::mainwindow::spoken;
 
 namespace {
 
@@ -48,8 +53,8 @@ protected:
                                                    key->key() == Qt::Key_Right ? 1 : -1);
         if (!line) {
             Announcer::say(Form1, ms::plate::linesOnPlate(record).empty()
-                                      ? QStringLiteral("Keine Linie auf der Photoplatte")
-                                      : QStringLiteral("Keine weitere Linie"));
+                                      ? catalogText(spoken::kNoLineOnPlate)
+                                      : catalogText(spoken::kNoFurtherLine));
             return true;
         }
         walkingTheLines = true;
@@ -74,7 +79,8 @@ void connectPlate() {
     // said as the field shows it. These run after the plate's handlers, which wrote the field.
     QObject::connect(plate, &ms::toolkit::ImageControl::mouseMoved, plate, [plate] {
         if (plate->hasFocus() && !walkingTheLines)
-            Announcer::say(Form1, Form1->Edit15->text() + QStringLiteral(" cm"));
+            Announcer::say(Form1,
+                           Form1->Edit15->text() + catalogText(spoken::kCentimetresAfterDistance));
     });
     // A measurement whose distance reads as a number has written the mass fields; one that
     // does not has shown the error box, which the screen reader reads.

@@ -6,6 +6,7 @@
 #include "unit1.h"
 #include "unit1_substances.h"
 
+#include "catalogtext.h"
 #include "controls.h"
 #include "errorguard.h"
 #include "imagecontrol.h"
@@ -13,6 +14,8 @@
 #include "picturefilename.h"
 #include "platform.h"
 #include "spectrumwindowmodel.h"
+#include "texts/messages.h"
+#include "texts/resultsmenu.h"
 #include "verifiedfile.h"
 
 #include <QApplication>
@@ -28,6 +31,10 @@
 
 #include <string_view>
 #include <utility>
+
+using ms::toolkit::catalogText;
+namespace menutexts = ms::texts::resultsmenu;
+namespace messages = ms::texts::messages;
 
 namespace {
 
@@ -65,12 +72,12 @@ QString substanceName(const TForm1& form, ms::Substance substance) {
 ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new QMenu(form)) {
     setObjectName(QStringLiteral("ResultsMenu"));
     menu_->setObjectName(QStringLiteral("ResultsContextMenu"));
-    menu_->setAccessibleName(QStringLiteral("Ergebnisse"));
+    menu_->setAccessibleName(catalogText(menutexts::kMenu));
     // Each action runs under the error guard, as every other handler of the program does.
     const std::pair<QString, void (ResultsMenu::*)()> actions[] = {
-        {QStringLiteral("Massenspektrum anzeigen"), &ResultsMenu::showSpectrum},
-        {QStringLiteral("Bild speichern …"), &ResultsMenu::savePicture},
-        {QStringLiteral("Ergebnisse kopieren"), &ResultsMenu::copyResults},
+        {catalogText(menutexts::kShowSpectrum), &ResultsMenu::showSpectrum},
+        {catalogText(menutexts::kSavePicture), &ResultsMenu::savePicture},
+        {catalogText(menutexts::kCopyResults), &ResultsMenu::copyResults},
     };
     for (const auto& [text, handler] : actions)
         ms::toolkit::connectGuarded(menu_->addAction(text), &QAction::triggered, this,
@@ -199,14 +206,13 @@ QImage ResultsMenu::picture() const {
 }
 
 void ResultsMenu::savePicture() {
-    const QString title = QStringLiteral("Bild speichern");
-    const QString chosen = saveFileAsker(form_, title, QStringLiteral("Massenspektrograph.png"),
-                                         QStringLiteral("PNG-Bild (*.png)"));
+    const QString title = catalogText(menutexts::kSavePictureTitle);
+    const QString chosen = saveFileAsker(form_, title, catalogText(menutexts::kPictureFileName),
+                                         catalogText(menutexts::kPictureFileType));
     if (chosen.isEmpty())
         return;
     const auto notSaved = [&](const QString& fileName, const QString& reason) {
-        warner(form_, title,
-               QStringLiteral("Das Bild wurde nicht gespeichert:\n%1\n\n%2").arg(fileName, reason));
+        warner(form_, title, catalogText(messages::kPictureNotSaved).arg(fileName, reason));
     };
     const ms::PictureFileName name = ms::pictureFileName(QFile::encodeName(chosen).toStdString());
     if (!name.problem.empty()) {
@@ -221,8 +227,8 @@ void ResultsMenu::savePicture() {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter encoder(&buffer, "png");
     if (!encoder.write(picture())) {
-        notSaved(fileName, QStringLiteral("Das Bild lässt sich nicht als PNG schreiben.\n(") +
-                               encoder.errorString() + QLatin1Char(')'));
+        notSaved(fileName, catalogText(messages::kNoPng) + encoder.errorString() +
+                               catalogText(messages::kNoPngEnd));
         return;
     }
     const ms::WriteResult written = ms::writeFileVerified(

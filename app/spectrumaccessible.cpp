@@ -2,15 +2,20 @@
 
 #include "massspectrumwindow.h"
 
+#include "catalogtext.h"
 #include "platform.h"
 #include "spectrumtable.h"
 #include "spokenresults.h"
+#include "texts/spectrumwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
 
 #include <vector>
+
+using ms::toolkit::catalogText;
+namespace spoken = ms::texts::spectrumwindow::spoken;
 
 namespace {
 
@@ -104,10 +109,9 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Tabelle der Linien");
+            return catalogText(spoken::kTable);
         if (t == QAccessible::Description)
-            return QStringLiteral("Je Linie Massenzahl, Anzahl mit Fehler, Anteil mit Fehler, "
-                                  "natürlicher Anteil, Anteil der Simulation und gemessene Masse");
+            return catalogText(spoken::kTableDescription);
         return QAccessibleWidget::text(t);
     }
 
@@ -236,9 +240,7 @@ public:
                                ? ms::spoken::spectrumSummary(part->spectrum())
                                : ms::spoken::spectrumTotals(part->spectrum()));
         if (t == QAccessible::Description && part->part() == Part::Chart)
-            return QStringLiteral("Balkendiagramm über der Massenzahl: gezählter Anteil jeder "
-                                  "Linie mit Fehlerbalken ±√N, natürlicher Anteil (IUPAC) und "
-                                  "Anteil der Zufallsregel der Simulation");
+            return catalogText(spoken::kChartDescription);
         return QAccessibleWidget::text(t);
     }
 };

@@ -3,12 +3,13 @@
 
 #include "buildfromrows.h"
 #include "builtinpictures.h"
+#include "catalogtext.h"
 #include "errorguard.h"
 #include "mainwindowrows.h"
 #include "plategeometry.h"
 #include "randomstream.h"
 #include "resultsmenu.h"
-#include "substances.h"
+#include "texts/mainwindow.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
@@ -17,6 +18,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
+
+#include <cstddef>
 
 using namespace ms::toolkit;
 
@@ -174,10 +177,12 @@ void TForm1::FormCreate() {
         (this->*s.startButton)->setVisible(s.substance == first);
         (this->*s.evaluationBox)->setVisible(s.substance == first);
     }
-    const ms::SubstanceData& neon = ms::substanceData(first);
-    Edit10->setText(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(neon.name),
-                                                  QString::fromUtf8(neon.symbol)));
-    RadioGroup1->setItemIndex(Unit1::itemOf(first));
+    // At the start the ion source box shows the item's text, without the blanks a choice puts
+    // before it.
+    const int item = Unit1::itemOf(first);
+    Edit10->setText(ms::toolkit::catalogText(
+        ms::texts::mainwindow::kSubstanceItems[static_cast<std::size_t>(item)]));
+    RadioGroup1->setItemIndex(item);
 }
 
 void TForm1::ScrollBar1Change() {

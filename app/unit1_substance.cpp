@@ -4,6 +4,7 @@
 #include "unit1_substances.h"
 
 #include "builtinpictures.h"
+#include "catalogtext.h"
 
 void TForm1::RadioGroup1Click() {
     const int item = RadioGroup1->itemIndex();
@@ -18,7 +19,7 @@ void TForm1::RadioGroup1Click() {
         (this->*s.startButton)->setVisible(&s == &chosen);
         (this->*s.evaluationBox)->setVisible(&s == &chosen);
     }
-    Edit10->setText(QString::fromUtf8(chosen.sourceText));
+    Edit10->setText(ms::toolkit::catalogText(chosen.sourceText));
     // The masses measured so far go with the mass fields; the spectrum shows the new substance.
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
         (this->*s.massField)->clear();

@@ -2,6 +2,8 @@
 
 #include "unit1_substances.h"
 
+#include "texts/mainwindow.h"
+
 namespace Unit1 {
 
 namespace {
@@ -14,19 +16,21 @@ constexpr FieldMember kMercuryCounters[] = {&TForm1::Edit28, &TForm1::Edit29, &T
                                             &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit33,
                                             &TForm1::Edit34};
 
+constexpr const auto& sourceTexts = ms::texts::mainwindow::kIonSourceTexts;
+
 } // namespace
 
 const std::array<SubstanceControls, 5> kSubstances{{
     {ms::Substance::Lithium, &TForm1::BitBtn2, &TForm1::GroupBox1, kLithiumCounters,
-     &TForm1::Edit13, "     Litium (Li)", 40},
+     &TForm1::Edit13, sourceTexts[0], 40},
     {ms::Substance::Boron, &TForm1::BitBtn3, &TForm1::GroupBox2, kBoronCounters, &TForm1::Edit18,
-     "       Bor (B)", 40},
+     sourceTexts[1], 40},
     {ms::Substance::Neon, &TForm1::BitBtn4, &TForm1::GroupBox3, kNeonCounters, &TForm1::Edit21,
-     "     Neon (Ne)", 40},
+     sourceTexts[2], 40},
     {ms::Substance::Magnesium, &TForm1::BitBtn1, &TForm1::GroupBox4, kMagnesiumCounters,
-     &TForm1::Edit26, " Magnesium (Mg)", 40},
+     &TForm1::Edit26, sourceTexts[3], 40},
     {ms::Substance::Mercury, &TForm1::BitBtn5, &TForm1::GroupBox5, kMercuryCounters,
-     &TForm1::Edit27, "Quecksilber(Hg)", 250},
+     &TForm1::Edit27, sourceTexts[4], 250},
 }};
 
 int itemOf(ms::Substance substance) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 namespace Unit1 {
 
@@ -25,7 +26,7 @@ struct SubstanceControls {
     /// The mass field of its evaluation box.
     FieldMember massField;
     /// Text of the ion source box Edit10, blanks included.
-    const char* sourceText;
+    std::string_view sourceText;
     /// Deflection field B2 set when it is chosen. Millitesla (scroll bar position).
     int b2Position;
 };

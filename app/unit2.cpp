@@ -5,16 +5,15 @@
 #include "errorguard.h"
 #include "filterwindowbars.h"
 #include "filterwindowpath.h"
-#include "filterwindowpicture.h"
 #include "filterwindowrows.h"
-#include "filterwindowtexts.h"
 #include "platform.h"
 
+#include <cstddef>
 #include <string>
-#include <string_view>
 #include <utility>
 
 using namespace ms::toolkit;
+using ms::presentation::FilterBar;
 
 namespace Unit2 {
 ms::filterwindow::FilterState FilterState;
@@ -72,37 +71,30 @@ void TForm2::connectHandlers() {
 
 void TForm2::FormCreate() {
     // Qt widgets always paint through a back buffer: double buffering needs no switch.
-    // The start positions have both fields on.
-    Image1->setPicture(builtin::picture("filter"));
-    writeField(Edit1, ms::filterwindow::speedText(ScrollBar1->value()));
-    writeField(Edit2, ms::filterwindow::massNumberText(ScrollBar2->value()));
-    writeField(Edit3, ms::filterwindow::fluxDensityText(ScrollBar3->value(), decimalSeparator()));
-    writeField(Edit4, ms::filterwindow::fieldStrengthText(ScrollBar4->value()));
-    drawCurrentPath();
+    model_ = ms::presentation::FilterWindowModel(
+        {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()});
+    const ms::presentation::FilterWindowStart start = model_.start(decimalSeparator());
+    Image1->setPicture(builtin::picture(start.pictureName));
+    QLineEdit* const fields[] = {Edit1, Edit2, Edit3, Edit4};
+    for (std::size_t i = 0; i < start.fieldTexts.size(); ++i)
+        writeField(fields[i], start.fieldTexts[i]);
+    drawPath(start.positions);
 }
 
 void TForm2::ScrollBar1Change() {
-    reloadPicture();
-    writeField(Edit1, ms::filterwindow::speedText(ScrollBar1->value()));
-    drawCurrentPath();
+    showChange(model_.moveBar(FilterBar::Speed, ScrollBar1->value(), decimalSeparator()));
 }
 
 void TForm2::ScrollBar2Change() {
-    reloadPicture();
-    writeField(Edit2, ms::filterwindow::massNumberText(ScrollBar2->value()));
-    drawCurrentPath();
+    showChange(model_.moveBar(FilterBar::MassNumber, ScrollBar2->value(), decimalSeparator()));
 }
 
 void TForm2::ScrollBar3Change() {
-    reloadPicture();
-    writeField(Edit3, ms::filterwindow::fluxDensityText(ScrollBar3->value(), decimalSeparator()));
-    drawCurrentPath();
+    showChange(model_.moveBar(FilterBar::FluxDensity, ScrollBar3->value(), decimalSeparator()));
 }
 
 void TForm2::ScrollBar4Change() {
-    reloadPicture();
-    writeField(Edit4, ms::filterwindow::fieldStrengthText(ScrollBar4->value()));
-    drawCurrentPath();
+    showChange(model_.moveBar(FilterBar::FieldStrength, ScrollBar4->value(), decimalSeparator()));
 }
 
 void TForm2::filter(double speed, double massNumber, double fieldB, double fieldE) {
@@ -110,16 +102,29 @@ void TForm2::filter(double speed, double massNumber, double fieldB, double field
                                     Image1->canvas());
 }
 
-void TForm2::reloadPicture() {
+void TForm2::showChange(const ms::presentation::FilterBarChange& change) {
     // Every change loads afresh, also the same kind of picture: it erases the previous path.
-    const std::string_view name =
-        ms::filterwindow::filterPictureName(ScrollBar3->value(), ScrollBar4->value());
-    Image1->setPicture(builtin::picture(name));
+    Image1->setPicture(builtin::picture(change.pictureName));
+    writeField(fieldOf(change.bar), change.fieldText);
+    drawPath(change.positions);
 }
 
-void TForm2::drawCurrentPath() {
+QLineEdit* TForm2::fieldOf(FilterBar bar) const {
+    switch (bar) {
+    case FilterBar::Speed:
+        return Edit1;
+    case FilterBar::MassNumber:
+        return Edit2;
+    case FilterBar::FluxDensity:
+        return Edit3;
+    case FilterBar::FieldStrength:
+        return Edit4;
+    }
+    return Edit1;
+}
+
+void TForm2::drawPath(const ms::filterwindow::FilterPositions& positions) {
     ms::filterwindow::FilterState& s = Unit2::FilterState;
-    ms::filterwindow::setFilterQuantities(
-        s, {ScrollBar1->value(), ScrollBar2->value(), ScrollBar3->value(), ScrollBar4->value()});
+    ms::filterwindow::setFilterQuantities(s, positions);
     filter(s.IonSpeed, static_cast<double>(s.MassNumber), s.FieldB, s.FieldE);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls.h"
+#include "filterwindowmodel.h"
 #include "filterwindowstate.h"
 
 #include <QWidget>
@@ -54,10 +55,16 @@ public:
 private:
     void describe();
     void connectHandlers();
-    /// Replaces the picture by the one that shows which fields are on.
-    void reloadPicture();
-    /// Sets the four quantities from the scroll bars and draws their path.
-    void drawCurrentPath();
+    /// Shows what the model says a moved scroll bar changed: the picture loaded afresh, the
+    /// bar's field text and the path of the four positions.
+    void showChange(const ms::presentation::FilterBarChange& change);
+    /// The value field of one scroll bar.
+    QLineEdit* fieldOf(ms::presentation::FilterBar bar) const;
+    /// Sets the four quantities from the positions and draws their path.
+    void drawPath(const ms::filterwindow::FilterPositions& positions);
+
+    /// The four positions and what each change shows.
+    ms::presentation::FilterWindowModel model_;
 };
 
 extern TForm2* Form2;

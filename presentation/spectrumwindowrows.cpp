@@ -1,9 +1,11 @@
 #include "spectrumwindowrows.h"
 
+#include "texts/spectrumwindow.h"
+
 namespace ms::presentation {
 
 constexpr WindowRows kSpectrumWindowRows{.name = "MassSpectrum",
-                                         .caption = "Massenspektrum",
+                                         .caption = texts::spectrumwindow::kCaption,
                                          .outer = {780, 43, 568, 560},
                                          .background = Colour::MoneyGreen,
                                          .font = {"MS Sans Serif", 11, true}};

@@ -31,6 +31,10 @@ inline constexpr std::string_view kSubstance = "Substanz";
 /// The items of the substance group, in their order.
 inline constexpr std::array<std::string_view, 5> kSubstanceItems = {
     "Litium (Li)", "Bor (B)", "Neon (Ne)", "Magnesium (Mg)", "Quecksilber (Hg)"};
+/// What the ion source box shows for each item of the substance group, in the same order; the
+/// leading blanks are part of the texts.
+inline constexpr std::array<std::string_view, 5> kIonSourceTexts = {
+    "     Litium (Li)", "       Bor (B)", "     Neon (Ne)", " Magnesium (Mg)", "Quecksilber(Hg)"};
 inline constexpr std::string_view kStartLithium = "start (Li)";
 inline constexpr std::string_view kStartBoron = "start (B)";
 inline constexpr std::string_view kStartNeon = "start (Ne)";
@@ -123,6 +127,11 @@ inline constexpr std::string_view kMass = "Masse in u";
 inline constexpr std::string_view kMassDescription =
     "Masse des Ions der angeklickten Linie in atomaren Masseneinheiten (Nukleonen)";
 inline constexpr std::string_view kEvaluationHint = "Hinweis zur Auswertung";
+/// Said when a walk along the plate's lines finds none at all, or none further on.
+inline constexpr std::string_view kNoLineOnPlate = "Keine Linie auf der Photoplatte";
+inline constexpr std::string_view kNoFurtherLine = "Keine weitere Linie";
+/// Said after the distance of the plate's measurement, which Edit15 shows.
+inline constexpr std::string_view kCentimetresAfterDistance = " cm";
 } // namespace spoken
 
 } // namespace ms::texts::mainwindow

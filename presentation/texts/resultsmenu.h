@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+/// Every text of the main window's results menu and of its picture file dialog. UTF-8.
+namespace ms::texts::resultsmenu {
+
+/// What a screen reader calls the menu.
+inline constexpr std::string_view kMenu = "Ergebnisse";
+/// The menu's entries, top to bottom.
+inline constexpr std::string_view kShowSpectrum = "Massenspektrum anzeigen";
+inline constexpr std::string_view kSavePicture = "Bild speichern …";
+inline constexpr std::string_view kCopyResults = "Ergebnisse kopieren";
+
+/// The caption of the file dialog and of its messages.
+inline constexpr std::string_view kSavePictureTitle = "Bild speichern";
+/// The file name the dialog proposes and the one file type it offers.
+inline constexpr std::string_view kPictureFileName = "Massenspektrograph.png";
+inline constexpr std::string_view kPictureFileType = "PNG-Bild (*.png)";
+
+} // namespace ms::texts::resultsmenu
