@@ -1,5 +1,7 @@
 #include "ionrun.h"
 
+#include "extendedreal.h"
+
 #include <array>
 
 namespace ms {
@@ -113,7 +115,7 @@ int drawSpeedCode(const DrawFunction& draw) {
 }
 
 double speedOfCode(int speedCode) {
-    return static_cast<double>(speedCode / 10.0L * 10000.0L);
+    return static_cast<double>(static_cast<ExtendedReal>(speedCode) / 10.0 * 10000.0);
 }
 
 PlateMark drawPlateMark(int pixelX, const DrawFunction& draw) {

@@ -1,5 +1,6 @@
 #include "pathintegrator.h"
 
+#include "extendedreal.h"
 #include "physics.h"
 
 #include <cmath>
@@ -8,22 +9,23 @@ namespace ms::spectrograph {
 
 namespace {
 
-/// Every assignment of a step is evaluated in x87 extended precision (64-bit mantissa).
-using Real = long double;
+/// Every assignment of a step is evaluated in x87 extended precision (64-bit mantissa), by the
+/// processor or in software (extendedreal.h).
+using Real = ExtendedReal;
 
 /// Step length along the path. Metres.
-constexpr Real kStepLength = 2.5e-4L;
-constexpr Real kAtomicMass = physics::kAtomicMassUnit<Real>;
-constexpr Real kCharge = physics::kIonCharge<Real>;
-constexpr Real kMillitesla = physics::kTeslaPerMillitesla<Real>;
-constexpr Real kPixelsPerMetre = physics::kPixelsPerMetre<Real>;
+constexpr Real kStepLength = physics::kStepLengthExtended;
+constexpr Real kAtomicMass = physics::kAtomicMassUnitExtended;
+constexpr Real kCharge = physics::kIonChargeExtended;
+constexpr Real kMillitesla = physics::kTeslaPerMilliteslaExtended;
+constexpr Real kPixelsPerMetre = 400.0;
 /// Offsets are kept within ±2^30 pixels, so that adding the origin cannot overflow. Only a
 /// path gone astray (an overflowing step of an absurd ion) ever reaches this.
-constexpr Real kPixelLimit = 1073741824.0L;
+constexpr Real kPixelLimit = 1073741824.0;
 
 /// A position in metres as a pixel offset: pos × 400 formed in extended precision, rounded to
 /// the nearest integer with halves to the even neighbour (the default rounding mode, which the
-/// program never changes; llrint rounds in it and compiles to one x87 store). A position that
+/// program never changes; roundToInteger rounds in it). A position that
 /// is not a number counts as far below and to the left, so that every stop rule ends the path.
 std::int32_t toPixel(double position) {
     Real p = Real{position} * kPixelsPerMetre;
@@ -31,7 +33,7 @@ std::int32_t toPixel(double position) {
         p = -kPixelLimit;
     else if (p > kPixelLimit)
         p = kPixelLimit;
-    return static_cast<std::int32_t>(std::llrint(p));
+    return static_cast<std::int32_t>(roundToInteger(p));
 }
 
 /// Stores an extended-precision result as a 64-bit real.
