@@ -4,6 +4,8 @@
 
 #include "numberformat.h"
 
+#include "charconv.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -22,9 +24,8 @@ namespace {
 /// Decimal exponent of a finite, non-zero real: 10^e ≤ |x| < 10^(e+1).
 int decimalExponent(double x) {
     char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                 std::chars_format::scientific, 30);
-    const std::string text(buffer, r.ptr);
+    char* end = ms::toScientific(buffer, buffer + sizeof buffer, std::fabs(x), 30);
+    const std::string text(buffer, end);
     return std::stoi(text.substr(text.find('e') + 1));
 }
 
