@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bitcast.h"
+
 #include <bit>
 #include <compare>
 #include <cstdint>
@@ -41,7 +43,7 @@ public:
 
     /// The double's value exactly (every double is an extended real).
     constexpr SoftExtended(double value) noexcept { // NOLINT: as implicit as the hardware type
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = bitCast<std::uint64_t>(value);
         negative_ = (bits >> 63) != 0;
         const int biased = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & kDoubleFraction;
@@ -354,10 +356,10 @@ constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
 constexpr SoftExtended::operator double() const noexcept {
     const std::uint64_t sign = negative_ ? kLeadingBit : 0;
     if (isZero())
-        return std::bit_cast<double>(sign);
+        return bitCast<double>(sign);
     if (isSpecial()) // infinity, or a NaN whose top 52 fraction bits are kept
-        return std::bit_cast<double>(sign | 0x7FF0000000000000u |
-                                     ((significand_ >> 11) & kDoubleFraction));
+        return bitCast<double>(sign | 0x7FF0000000000000u |
+                               ((significand_ >> 11) & kDoubleFraction));
     if (exponent_ >= -1022) {
         // Normal range: 53 bits, halves to even; a carry may reach 2^1024, i.e. infinity.
         std::uint64_t kept = roundShifted(significand_, 11);
@@ -367,16 +369,16 @@ constexpr SoftExtended::operator double() const noexcept {
             ++exponent;
         }
         if (exponent > 1023)
-            return std::bit_cast<double>(sign | 0x7FF0000000000000u);
-        return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                                     (kept & kDoubleFraction));
+            return bitCast<double>(sign | 0x7FF0000000000000u);
+        return bitCast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                               (kept & kDoubleFraction));
     }
     // Subnormal range: the value in units of 2⁻¹⁰⁷⁴ is significand / 2^shift. Below half a unit
     // (shift > 64) it is 0; a carry to 2⁵² gives the smallest normal double, whose bits follow.
     const int shift = -1011 - exponent_;
     if (shift > 64)
-        return std::bit_cast<double>(sign);
-    return std::bit_cast<double>(sign | roundShifted(significand_, shift));
+        return bitCast<double>(sign);
+    return bitCast<double>(sign | roundShifted(significand_, shift));
 }
 
 constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {

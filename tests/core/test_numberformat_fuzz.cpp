@@ -2,9 +2,9 @@
 // read back to the value they stand for, every text either reads as the number it spells
 // or is refused, and nothing crashes. The generator is seeded, so a failure repeats.
 
-#include "numberformat.h"
-
+#include "bitcast.h"
 #include "charconv.h"
+#include "numberformat.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ double generateReal(std::mt19937_64& rng) {
     case 0: {
         double x;
         do
-            x = std::bit_cast<double>(rng());
+            x = ms::bitCast<double>(rng());
         while (!std::isfinite(x));
         return x;
     }

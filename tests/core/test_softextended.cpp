@@ -1,3 +1,4 @@
+#include "bitcast.h"
 #include "extendedreal.h"
 #include "softextended.h"
 
@@ -27,7 +28,6 @@ using ms::SoftExtended;
 struct Image {
     std::uint16_t signExponent;
     std::uint64_t significand;
-    friend bool operator==(const Image&, const Image&) = default;
 };
 
 std::string show(const Image& i) {
@@ -69,8 +69,8 @@ SoftExtended softOf(Image i) {
     if (biased == 0x7FFF) {
         // Specials come from doubles, as in the integrators: the payload's top 52 bits.
         const std::uint64_t fraction = (i.significand >> 11) & 0x000FFFFFFFFFFFFFu;
-        const double d = std::bit_cast<double>((negative ? 0x8000000000000000u : 0) |
-                                               0x7FF0000000000000u | fraction);
+        const double d = ms::bitCast<double>((negative ? 0x8000000000000000u : 0) |
+                                             0x7FF0000000000000u | fraction);
         return SoftExtended{d};
     }
     return SoftExtended::fromParts(negative, biased - kBias, i.significand);
@@ -115,7 +115,7 @@ template <typename Real> Real apply(Op op, Real a, Real b) {
 }
 
 std::uint64_t bitsOf(double x) {
-    return std::bit_cast<std::uint64_t>(x);
+    return ms::bitCast<std::uint64_t>(x);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -309,27 +309,26 @@ public:
         switch (random_() % 8) {
         case 0: // any bits at all: every exponent, NaN payloads made quiet
         {
-            const double d = std::bit_cast<double>(r);
-            return d != d ? std::bit_cast<double>(r | 0x7FF8000000000000u) : d;
+            const double d = ms::bitCast<double>(r);
+            return d != d ? ms::bitCast<double>(r | 0x7FF8000000000000u) : d;
         }
         case 1: // subnormal
-            return std::bit_cast<double>(sign | (r & 0x000FFFFFFFFFFFFFu));
+            return ms::bitCast<double>(sign | (r & 0x000FFFFFFFFFFFFFu));
         case 2: // 1 + a few bits: sums and products with ties
         {
             std::uint64_t fraction = 0;
             for (int k = 0; k < 3; ++k)
                 fraction |= std::uint64_t{1} << (random_() % 52);
             const auto exponent = static_cast<std::uint64_t>(1023 + static_cast<int>(r % 64) - 32);
-            return std::bit_cast<double>(sign | (exponent << 52) | fraction);
+            return ms::bitCast<double>(sign | (exponent << 52) | fraction);
         }
         case 3: // zero, infinity
-            return std::bit_cast<double>(sign | ((r & 2) != 0 ? 0x7FF0000000000000u : 0));
+            return ms::bitCast<double>(sign | ((r & 2) != 0 ? 0x7FF0000000000000u : 0));
         default: // the magnitudes of the paths: 2^-100 .. 2^60
         {
             const auto exponent =
                 static_cast<std::uint64_t>(1023 - 100 + static_cast<int>(r % 161));
-            return std::bit_cast<double>(sign | (exponent << 52) |
-                                         (random_() & 0x000FFFFFFFFFFFFFu));
+            return ms::bitCast<double>(sign | (exponent << 52) | (random_() & 0x000FFFFFFFFFFFFFu));
         }
         }
     }
@@ -386,7 +385,8 @@ std::uint64_t runRandomOperations(std::uint64_t seed, int count) {
         digest.add(static_cast<std::uint64_t>(rounded));
 #if LDBL_MANT_DIG == 64
         const long double hard = apply(op, hardwareOf(a), hardwareOf(b));
-        const bool same = imageOf(hard) == result && bitsOf(static_cast<double>(hard)) == stored &&
+        const bool same = show(imageOf(hard)) == show(result) &&
+                          bitsOf(static_cast<double>(hard)) == stored &&
                           std::llrint(hard) == rounded;
         if (!same && ++mismatches <= 10)
             ADD_FAILURE() << "operation " << static_cast<int>(op) << " of " << show(a) << " and "
