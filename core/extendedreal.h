@@ -23,7 +23,9 @@ inline constexpr bool kHardwareExtended = false;
 #else
 using ExtendedReal = long double;
 inline constexpr bool kHardwareExtended = true;
+#endif
 
+#if LDBL_MANT_DIG == 64
 /// Rounds to the nearest integer, halves to the even neighbour, in the default rounding mode
 /// the program never changes (one x87 store with -fno-math-errno); −2⁶³ where the value is
 /// not a number or lies beyond the 64-bit range.
@@ -52,13 +54,17 @@ constexpr long double hardwareExtended(ExtendedBits bits) {
     return bits.negative ? -x : x;
 }
 
-/// The value of `bits` as ExtendedReal.
-constexpr ExtendedReal extendedFromBits(ExtendedBits bits) {
-#if defined(MS_SOFT_EXTENDED) || LDBL_MANT_DIG != 64
+/// The value of `bits` in the extended type `Real` (SoftExtended, or the x87 `long double`).
+template <typename Real> constexpr Real extendedFromBits(ExtendedBits bits);
+
+template <> constexpr SoftExtended extendedFromBits<SoftExtended>(ExtendedBits bits) {
     return SoftExtended::fromParts(bits.negative, bits.exponent, bits.significand);
-#else
-    return hardwareExtended(bits);
-#endif
 }
+
+#if LDBL_MANT_DIG == 64
+template <> constexpr long double extendedFromBits<long double>(ExtendedBits bits) {
+    return hardwareExtended(bits);
+}
+#endif
 
 } // namespace ms

@@ -12,9 +12,9 @@
 /// nothing.
 ///
 /// The main window's integrator evaluates in x87 extended precision and takes its constants
-/// from the `...Extended` forms below: the x87 reading of each literal (`1.66e-27L` and so on),
-/// given by its bits, so that a processor without the x87 format (where `1.66e-27L` is read at
-/// 113 bits) uses the very same values.
+/// from the `...Bits` below: the x87 reading of each literal (`1.66e-27L` and so on), given by
+/// its bits, so that a processor without the x87 format (where `1.66e-27L` is read at 113 bits)
+/// uses the very same values (pathsteps.h).
 namespace ms::physics {
 
 /// Atomic mass unit. Kilograms.
@@ -39,16 +39,6 @@ inline constexpr ExtendedBits kStepLengthBits{false, -12, 0x83126E978D4FDF3Bu};
 inline constexpr ExtendedBits kAtomicMassUnitBits{false, -89, 0x8384CCC900C2026Au};
 inline constexpr ExtendedBits kIonChargeBits{false, -63, 0xBD217AA4B23FD8B6u};
 inline constexpr ExtendedBits kTeslaPerMilliteslaBits{false, -10, 0x83126E978D4FDF3Bu};
-
-/// Step length along a main-window path, 2.5e-4 m, at extended precision. Metres.
-inline constexpr ExtendedReal kStepLengthExtended = extendedFromBits(kStepLengthBits);
-/// kAtomicMassUnit at extended precision. Kilograms.
-inline constexpr ExtendedReal kAtomicMassUnitExtended = extendedFromBits(kAtomicMassUnitBits);
-/// kIonCharge at extended precision. Coulombs.
-inline constexpr ExtendedReal kIonChargeExtended = extendedFromBits(kIonChargeBits);
-/// kTeslaPerMillitesla at extended precision. Tesla.
-inline constexpr ExtendedReal kTeslaPerMilliteslaExtended =
-    extendedFromBits(kTeslaPerMilliteslaBits);
 
 #if LDBL_MANT_DIG == 64
 static_assert(hardwareExtended(kStepLengthBits) == 2.5e-4L &&

@@ -8,6 +8,10 @@
 
 namespace ms {
 
+/// Each operation is a handful of integer instructions; inlined, a path step's arithmetic stays
+/// in registers (as calls, the software type costs several times as much).
+#define MS_SOFTEXTENDED_INLINE [[gnu::always_inline]] inline
+
 namespace softextended_detail {
 /// 128-bit unsigned integers (g++ and clang on every 64-bit target, and in WebAssembly).
 __extension__ typedef unsigned __int128 U128;
@@ -259,7 +263,7 @@ private:
     bool negative_ = false;
 };
 
-constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
     if (a.isSpecial() || b.isSpecial()) [[unlikely]]
         return SoftExtended::addSpecial(a, b);
     if (b.isZero()) [[unlikely]]
@@ -293,14 +297,14 @@ constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
     return SoftExtended::round(a.negative_, a.exponent_ + 1 - high, exact << high);
 }
 
-constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
     // A NaN subtrahend is passed on with its own sign, not negated.
     if (b.isNaNValue()) [[unlikely]]
         return SoftExtended::propagateNaN(a, b);
     return a + -b;
 }
 
-constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
     const bool negative = a.negative_ != b.negative_;
     if (a.isSpecial() || b.isSpecial()) [[unlikely]] {
         if (a.isNaNValue() || b.isNaNValue())
@@ -319,7 +323,7 @@ constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
                                carry != 0 ? product : product << 1);
 }
 
-constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
     const bool negative = a.negative_ != b.negative_;
     if (a.isSpecial() || b.isSpecial()) [[unlikely]] {
         if (a.isNaNValue() || b.isNaNValue())
@@ -353,7 +357,7 @@ constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
     return SoftExtended::fromParts(negative, exponent, quotient);
 }
 
-constexpr SoftExtended::operator double() const noexcept {
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
     const std::uint64_t sign = negative_ ? kLeadingBit : 0;
     if (isZero())
         return bitCast<double>(sign);
@@ -381,7 +385,7 @@ constexpr SoftExtended::operator double() const noexcept {
     return bitCast<double>(sign | roundShifted(significand_, shift));
 }
 
-constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {
+MS_SOFTEXTENDED_INLINE constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {
     constexpr auto kIndefinite = static_cast<std::int64_t>(SoftExtended::kLeadingBit);
     if (x.isSpecial() || x.exponent_ >= 63)
         return kIndefinite;
