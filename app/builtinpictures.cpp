@@ -1,11 +1,8 @@
 #include "builtinpictures.h"
 
-#include "bmpcodec.h"
-#include "jpegdecoder.h"
+#include "picturecatalogue.h"
 #include "picturelibrary.h"
 
-#include <array>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -13,24 +10,19 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 namespace builtin {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kBitmaps4 = {
-    "aufbau1.bmp",         "photoplatte.bmp",      "filter.bmp",
-    "filterohnebfeld.bmp", "filterohneelfeld.bmp", "filterohnefeld.bmp",
-    "startglyph.bmp",      "cancelglyph.bmp",      "newglyph.bmp",
-};
-/// The true-colour pictures: the photographs, the icon and the screenshot, in this order.
-constexpr std::array<std::string_view, 4> kImages = {"portrait.bmp", "laboratory.bmp",
-                                                     "mainicon.ico", "screenshot.jpg"};
+namespace mp = ms::pictures;
 
 /// Status with which a build fault ends the program (EX_SOFTWARE).
 constexpr int kBuildFaultStatus = 70;
 
-/// The pictures as decoded by the check at start-up, by their file names.
+/// The pictures as the windows use them, by their file names: the 16-colour bitmaps as they
+/// are, the others as images.
 struct Decoded {
     std::map<std::string, ms::Picture16, std::less<>> bitmaps;
     std::map<std::string, QImage, std::less<>> images;
@@ -54,28 +46,7 @@ std::future<Checked>& pendingCheck() {
     return pending;
 }
 
-std::string message(std::string_view fileName, std::string_view reason) {
-    return "Massenspektrograph: the built-in picture " + std::string(fileName) + " " +
-           std::string(reason) + ". The program is incomplete; this is a fault of its build.";
-}
-
-/// Why the bytes of a built-in file cannot be shown, or empty when they can.
-std::string problem(std::string_view fileName, std::span<const std::uint8_t> bytes, bool decodes,
-                    std::string_view detail = {}) {
-    if (bytes.empty())
-        return message(fileName, "is missing");
-    if (!decodes)
-        return message(fileName, detail.empty()
-                                     ? std::string("cannot be decoded")
-                                     : "cannot be decoded (" + std::string(detail) + ")");
-    return {};
-}
-
-bool endsWith(std::string_view s, std::string_view end) {
-    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
-QImage photographImage(const ms::pictures::RgbPicture& p) {
+QImage photographImage(const mp::RgbPicture& p) {
     QImage image(p.width, p.height, QImage::Format_RGB32);
     for (int y = 0; y < p.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -95,78 +66,64 @@ QImage iconImage(const ms::Picture16& p) {
     return image;
 }
 
-/// Decodes a true-colour picture by the kind its file name gives; a null image when it does
-/// not decode, with libjpeg's reason in `detail` for the screenshot.
-QImage decodeImage(std::string_view fileName, std::span<const std::uint8_t> bytes,
-                   std::string& detail) {
-    if (endsWith(fileName, ".ico")) {
-        const auto icon = ms::pictures::decodeIcon4(bytes);
-        return icon ? iconImage(*icon) : QImage();
-    }
-    if (endsWith(fileName, ".jpg")) {
-        ms::JpegDecodeResult decoded = ms::decodeJpeg(bytes);
-        detail = decoded.error;
-        if (!decoded.picture)
-            return {};
-        // The image keeps the decoded rows where the decoder wrote them and frees them with
-        // itself: no copy of the picture is made.
-        const int width = decoded.picture->width();
-        const int height = decoded.picture->height();
-        auto* rows = new std::vector<std::uint8_t>(std::move(decoded.picture->rgb));
-        return QImage(
-            rows->data(), width, height, width * 3, QImage::Format_RGB888,
-            [](void* kept) { delete static_cast<std::vector<std::uint8_t>*>(kept); }, rows);
-    }
-    const auto photograph = ms::pictures::decodeBmp24(bytes);
-    return photograph ? photographImage(*photograph) : QImage();
+QImage screenshotImage(ms::JpegPicture&& p) {
+    // The image keeps the decoded rows where the decoder wrote them and frees them with
+    // itself: no copy of the picture is made.
+    const int width = p.width();
+    const int height = p.height();
+    auto* rows = new std::vector<std::uint8_t>(std::move(p.rgb));
+    return QImage(
+        rows->data(), width, height, width * 3, QImage::Format_RGB888,
+        [](void* kept) { delete static_cast<std::vector<std::uint8_t>*>(kept); }, rows);
 }
 
-/// Decodes every picture; keeps them in `keep` unless it is null. Empty when all decode,
-/// otherwise the message naming the first that does not.
-std::string check(const FileLookup& lookup, Decoded* keep) {
-    for (std::string_view name : kBitmaps4) {
-        const auto bytes = lookup(name);
-        std::optional<ms::Picture16> picture = ms::pictures::decodeBmp4(bytes);
-        if (auto p = problem(name, bytes, picture.has_value()); !p.empty())
-            return p;
-        if (keep)
-            keep->bitmaps.insert_or_assign(std::string(name), std::move(*picture));
-    }
-    for (std::string_view name : kImages) {
-        const auto bytes = lookup(name);
-        std::string detail;
-        QImage image = decodeImage(name, bytes, detail);
-        if (auto p = problem(name, bytes, !image.isNull(), detail); !p.empty())
-            return p;
-        if (keep)
-            keep->images.insert_or_assign(std::string(name), std::move(image));
-    }
-    return {};
+/// A decoded true-colour picture, the icon or the screenshot as an image.
+QImage toImage(mp::DecodedPicture&& picture) {
+    if (auto* icon = std::get_if<ms::Picture16>(&picture))
+        return iconImage(*icon);
+    if (auto* photograph = std::get_if<mp::RgbPicture>(&picture))
+        return photographImage(*photograph);
+    return screenshotImage(std::get<ms::JpegPicture>(std::move(picture)));
 }
 
-/// A copy of the 4-bit picture of file `fileName` kept by the check, or else `load`'s; the
+/// Decodes every picture of the catalogue and makes the images of the true-colour ones.
+Checked check() {
+    mp::DecodedCatalogue decoded = mp::decodeCatalogue(mp::resource);
+    Checked c;
+    c.broken = std::move(decoded.fault);
+    if (!c.broken.empty())
+        return c;
+    for (const mp::CatalogueEntry& entry : mp::catalogue()) {
+        auto found = decoded.pictures.find(entry.fileName);
+        if (entry.role == mp::PictureRole::Image)
+            c.decoded.images.insert_or_assign(found->first, toImage(std::move(found->second)));
+        else
+            c.decoded.bitmaps.insert_or_assign(found->first,
+                                               std::get<ms::Picture16>(std::move(found->second)));
+    }
+    return c;
+}
+
+/// A copy of the 16-colour picture of `entry` kept by the check, or else decoded afresh; the
 /// program stops when there is none.
-template <typename Load> ms::Picture16 bitmap(const std::string& fileName, Load&& load) {
-    std::string key = fileName;
-    for (char& c : key)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto found = kept().bitmaps.find(key);
-    if (found != kept().bitmaps.end())
-        return found->second;
-    std::optional<ms::Picture16> p = load();
+ms::Picture16 bitmap(mp::PictureRole role, std::string_view name, std::string_view suffix) {
+    const mp::CatalogueEntry* entry = mp::findInCatalogue(role, name);
+    if (entry) {
+        const auto found = kept().bitmaps.find(entry->fileName);
+        if (found != kept().bitmaps.end())
+            return found->second;
+    }
+    std::optional<ms::Picture16> p =
+        role == mp::PictureRole::Named ? mp::load(name) : mp::loadGlyph(name);
     if (!p)
-        stop(fileName, "is missing or cannot be decoded");
+        stop(std::string(name) + std::string(suffix), "is missing or cannot be decoded");
     return std::move(*p);
 }
 
 } // namespace
 
-std::string brokenPicture(const FileLookup& lookup) {
-    return check(lookup, nullptr);
-}
-
 void stop(std::string_view fileName, std::string_view reason) {
-    std::fprintf(stderr, "%s\n", message(fileName, reason).c_str());
+    std::fprintf(stderr, "%s\n", mp::buildFaultMessage(fileName, reason).c_str());
     std::exit(kBuildFaultStatus);
 }
 
@@ -176,23 +133,14 @@ void startDecoding() {
     try {
         // The decoders are plain code over the program's own bytes, and a QImage may be made
         // in any thread: nothing here touches the windows.
-        pendingCheck() = std::async(std::launch::async, [] {
-            Checked c;
-            c.broken = check(ms::pictures::resource, &c.decoded);
-            return c;
-        });
+        pendingCheck() = std::async(std::launch::async, [] { return check(); });
     } catch (const std::system_error&) {
         // No thread to be had: requireAll() decodes them itself.
     }
 }
 
 void requireAll() {
-    Checked c;
-    if (pendingCheck().valid()) {
-        c = pendingCheck().get();
-    } else {
-        c.broken = check(ms::pictures::resource, &c.decoded);
-    }
+    Checked c = pendingCheck().valid() ? pendingCheck().get() : check();
     if (c.broken.empty()) {
         kept() = std::move(c.decoded);
         return;
@@ -202,23 +150,25 @@ void requireAll() {
 }
 
 ms::Picture16 picture(std::string_view name) {
-    return bitmap(std::string(name) + ".bmp", [name] { return ms::pictures::load(name); });
+    return bitmap(mp::PictureRole::Named, name, ".bmp");
 }
 
 ms::Picture16 glyph(std::string_view name) {
-    return bitmap(std::string(name) + "glyph.bmp",
-                  [name] { return ms::pictures::loadGlyph(name); });
+    return bitmap(mp::PictureRole::Glyph, name, "glyph.bmp");
 }
 
 QImage image(std::string_view fileName) {
     const auto found = kept().images.find(fileName);
     if (found != kept().images.end())
         return found->second;
+    const mp::CatalogueEntry* entry = mp::findInCatalogue(mp::PictureRole::Image, fileName);
     std::string detail;
-    QImage decoded = decodeImage(fileName, ms::pictures::resource(fileName), detail);
-    if (decoded.isNull())
+    std::optional<mp::DecodedPicture> decoded =
+        entry ? mp::decodePicture(entry->format, mp::resource(entry->fileName), detail)
+              : std::nullopt;
+    if (!decoded)
         stop(fileName, "is missing or cannot be decoded");
-    return decoded;
+    return toImage(std::move(*decoded));
 }
 
 } // namespace builtin

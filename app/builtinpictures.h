@@ -4,28 +4,15 @@
 
 #include <QImage>
 
-#include <cstdint>
-#include <functional>
-#include <span>
-#include <string>
 #include <string_view>
 
-/// The built-in pictures as the windows use them. Every one of them is part of the program, so
-/// one that is missing or cannot be decoded is a fault of the build, never of its use: the
+/// The built-in pictures as the windows use them: the pictures layer catalogues and decodes
+/// them, and the true-colour ones become images here. Every one of them is part of the program,
+/// so one that is missing or cannot be decoded is a fault of the build, never of its use: the
 /// program checks them all at start-up, before any window exists, and stops with a message
 /// naming the picture if one fails. Each is decoded once: the check keeps what it decoded, and
 /// every later use copies that.
 namespace builtin {
-
-/// Where the bytes of a built-in file come from: its file name gives its bytes, empty when
-/// there is no such file.
-using FileLookup = std::function<std::span<const std::uint8_t>(std::string_view fileName)>;
-
-/// Decodes every built-in picture with the decoder that shows it (the named pictures and the
-/// glyphs as 4-bit bitmaps, the icon as a 16-colour icon, the photographs as 24-bit bitmaps, the
-/// screenshot with libjpeg). Empty when all decode; otherwise a message naming the first that
-/// does not.
-std::string brokenPicture(const FileLookup& lookup);
 
 /// Starts decoding every built-in picture on a thread of its own, so that the decoding runs
 /// beside the start of Qt; requireAll() then takes what it decoded. Called before the

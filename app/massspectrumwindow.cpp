@@ -1,6 +1,8 @@
 #include "massspectrumwindow.h"
 
-#include "runresults.h"
+#include "buildfromrows.h"
+
+#include "spectrumwindowrows.h"
 
 #include "classiccolours.h"
 #include "controls.h"
@@ -174,15 +176,25 @@ void drawTable(QPainter& p, int left, int width, int y, const ms::MassSpectrum& 
 
 } // namespace
 
-MassSpectrumWindow::MassSpectrumWindow(SubstanceSource current, NameSource name, QWidget* parent)
-    : QWidget(parent), current_(std::move(current)), name_(std::move(name)) {
-    describeWindow(this, "MassSpectrum", QStringLiteral("Massenspektrum"), {780, 43, 568, 560},
-                   clMoneyGreen, classicFont(QStringLiteral("MS Sans Serif"), 11, true));
-    setMinimumSize(480, 460);
+MassSpectrumWindow::MassSpectrumWindow(ms::presentation::Session& session, SubstanceSource current,
+                                       NameSource name, QWidget* parent)
+    : QWidget(parent), session_(session), watch_(session.watch([this] {
+          // Repainted at the next event processing, showing every change since the last.
+          if (isVisible())
+              update();
+      })),
+      current_(std::move(current)), name_(std::move(name)) {
+    buildFromRows(this, ms::presentation::kSpectrumWindowRows);
+    setMinimumSize(ms::presentation::kSpectrumWindowMinimum.width,
+                   ms::presentation::kSpectrumWindowMinimum.height);
+}
+
+MassSpectrumWindow::~MassSpectrumWindow() {
+    session_.unwatch(watch_);
 }
 
 ms::MassSpectrum MassSpectrumWindow::spectrum() const {
-    return ms::massSpectrum(RunResults::record(current_()));
+    return ms::massSpectrum(session_.record(current_()));
 }
 
 void MassSpectrumWindow::paintEvent(QPaintEvent*) {

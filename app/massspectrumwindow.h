@@ -1,6 +1,7 @@
 #pragma once
 
 #include "massspectrum.h"
+#include "session.h"
 
 #include <QString>
 #include <QWidget>
@@ -21,7 +22,11 @@ public:
     using SubstanceSource = std::function<ms::Substance()>;
     using NameSource = std::function<QString(ms::Substance)>;
 
-    MassSpectrumWindow(SubstanceSource current, NameSource name, QWidget* parent = nullptr);
+    /// Shows the records of `session`, which must outlive the window; it repaints whenever the
+    /// session says it has changed.
+    MassSpectrumWindow(ms::presentation::Session& session, SubstanceSource current, NameSource name,
+                       QWidget* parent = nullptr);
+    ~MassSpectrumWindow() override;
 
     /// The spectrum as it is drawn now.
     ms::MassSpectrum spectrum() const;
@@ -30,6 +35,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    ms::presentation::Session& session_;
+    ms::presentation::Session::WatchHandle watch_;
     SubstanceSource current_;
     NameSource name_;
 };

@@ -1,40 +1,51 @@
 #include "resultsmenu.h"
 
 #include "massspectrumwindow.h"
-#include "runresults.h"
+#include "picturefiledialog.h"
+#include "spectrumaccessible.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
+#include "controls.h"
+#include "errorguard.h"
 #include "imagecontrol.h"
 #include "massspectrum.h"
+#include "picturefilename.h"
 #include "platform.h"
+#include "spectrumwindowmodel.h"
+#include "verifiedfile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
+#include <QFile>
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 
+#include <string_view>
 #include <utility>
 
 namespace {
-
-QString standardSaveFileAsker(QWidget* parent, const QString& caption, const QString& suggested,
-                              const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
-}
 
 void standardWarner(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::warning(parent, title, text);
 }
 
-ResultsMenu::SaveFileAsker saveFileAsker = standardSaveFileAsker;
 ResultsMenu::Warner warner = standardWarner;
+
+QString standardSaveFileAsker(QWidget* parent, const QString& caption, const QString& suggested,
+                              const QString& filter) {
+    // The dialog's own messages (a name it cannot use) go through the current warner.
+    return PictureFileDialog::ask(
+        parent, caption, suggested, filter,
+        [](QWidget* p, const QString& title, const QString& text) { warner(p, title, text); });
+}
+
+ResultsMenu::SaveFileAsker saveFileAsker = standardSaveFileAsker;
 
 /// The substance selected in the main window's substance box.
 ms::Substance currentSubstance(const TForm1& form) {
@@ -49,36 +60,21 @@ QString substanceName(const TForm1& form, ms::Substance substance) {
     return item ? item->text() : QString();
 }
 
-/// Why a file could not be written, in words a user can act on.
-QString failureReason(const QSaveFile& file) {
-    QString reason;
-    switch (file.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        reason = QStringLiteral("Die Datei lässt sich nicht anlegen: Fehlt die Schreibberechtigung "
-                                "für diesen Ordner, oder gibt es ihn nicht?");
-        break;
-    case QFileDevice::ResourceError:
-    case QFileDevice::WriteError:
-        reason = QStringLiteral("Die Datei lässt sich nicht vollständig schreiben: Ist der "
-                                "Datenträger voll?");
-        break;
-    default:
-        reason = QStringLiteral("Die Datei lässt sich nicht schreiben.");
-        break;
-    }
-    return reason + QStringLiteral("\n(") + file.errorString() + QLatin1Char(')');
-}
-
 } // namespace
 
 ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new QMenu(form)) {
     setObjectName(QStringLiteral("ResultsMenu"));
     menu_->setObjectName(QStringLiteral("ResultsContextMenu"));
     menu_->setAccessibleName(QStringLiteral("Ergebnisse"));
-    menu_->addAction(QStringLiteral("Massenspektrum anzeigen"), this, &ResultsMenu::showSpectrum);
-    menu_->addAction(QStringLiteral("Bild speichern …"), this, &ResultsMenu::savePicture);
-    menu_->addAction(QStringLiteral("Ergebnisse kopieren"), this, &ResultsMenu::copyResults);
+    // Each action runs under the error guard, as every other handler of the program does.
+    const std::pair<QString, void (ResultsMenu::*)()> actions[] = {
+        {QStringLiteral("Massenspektrum anzeigen"), &ResultsMenu::showSpectrum},
+        {QStringLiteral("Bild speichern …"), &ResultsMenu::savePicture},
+        {QStringLiteral("Ergebnisse kopieren"), &ResultsMenu::copyResults},
+    };
+    for (const auto& [text, handler] : actions)
+        ms::toolkit::connectGuarded(menu_->addAction(text), &QAction::triggered, this,
+                                    [this, h = handler] { (this->*h)(); });
 
     form->installEventFilter(this);
     form->Image1->installEventFilter(this);
@@ -86,7 +82,7 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
     // Shift+F10 asks the focused control for its menu, as the Menu key does; a control without
     // one passes the request on to the window, where this menu answers it.
     auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), form);
-    connect(shiftF10, &QShortcut::activated, this, [] {
+    ms::toolkit::connectGuarded(shiftF10, &QShortcut::activated, this, [] {
         QWidget* focused = QApplication::focusWidget();
         if (!focused)
             return;
@@ -94,12 +90,9 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
                                   focused->mapToGlobal(QPoint(0, 0)));
         QApplication::sendEvent(focused, &request);
     });
-
-    RunResults::resetAll();
 }
 
 ResultsMenu::~ResultsMenu() {
-    RunResults::setChangeListener({});
     delete spectrum_;
 }
 
@@ -126,6 +119,12 @@ bool ResultsMenu::opensMenuAt(const QPoint& formPosition) const {
 bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
+    bool handled = false;
+    ms::toolkit::guarded([&] { handled = answerMenuRequest(watched, event); });
+    return handled;
+}
+
+bool ResultsMenu::answerMenuRequest(QObject* watched, QEvent* event) {
     auto* request = static_cast<QContextMenuEvent*>(event);
     auto* widget = static_cast<QWidget*>(watched);
     if (request->reason() == QContextMenuEvent::Mouse) {
@@ -138,6 +137,8 @@ bool ResultsMenu::eventFilter(QObject* watched, QEvent* event) {
     // of the apparatus picture.
     QWidget* anchor = QApplication::focusWidget() == form_->Image2 ? form_->Image2 : form_->Image1;
     popup(anchor->mapToGlobal(QPoint(24, 24)));
+    // Opened by a key, the first entry is highlighted, so Return alone chooses it.
+    menu_->setActiveAction(menu_->actions().constFirst());
     return true;
 }
 
@@ -148,21 +149,31 @@ void ResultsMenu::popup(const QPoint& globalPosition) {
 void ResultsMenu::showSpectrum() {
     if (!spectrum_) {
         TForm1* form = form_;
-        spectrum_ =
-            new MassSpectrumWindow([form] { return currentSubstance(*form); },
-                                   [form](ms::Substance s) { return substanceName(*form, s); });
         // A top-level window of its own, destroyed with the main window (~ResultsMenu).
-        const QPointer<MassSpectrumWindow> window = spectrum_;
-        RunResults::setChangeListener([window] {
-            if (window && window->isVisible())
-                window->update();
-        });
-        // Beside the main window, where the screen leaves room.
-        spectrum_->move(form_->frameGeometry().right() + 8, form_->y());
+        spectrum_ = new MassSpectrumWindow(
+            form->session(), [form] { return currentSubstance(*form); },
+            [form](ms::Substance s) { return substanceName(*form, s); });
+        makeSpectrumReadable(*spectrum_);
+        placeSpectrumWindow();
     }
     spectrum_->show();
     spectrum_->raise();
     spectrum_->activateWindow();
+}
+
+void ResultsMenu::placeSpectrumWindow() {
+    // Beside the main window, moved as far as it takes to lie wholly on the main window's
+    // screen. Its frame is not known before it is shown: a classic frame is assumed.
+    const QSize client = spectrum_->size();
+    const QSize frame = QSize(1000, 1000) - ms::toolkit::clientSizeFor(QSize(1000, 1000));
+    const QSize outer = client + frame;
+    const QRect main = form_->frameGeometry();
+    const QScreen* screen = form_->screen() ? form_->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(main.topLeft(), outer);
+    const ms::presentation::ScreenRect place = ms::presentation::firstPlaceOfSpectrumWindow(
+        {main.x(), main.y(), main.width(), main.height()}, outer.width(), outer.height(),
+        {available.x(), available.y(), available.width(), available.height()});
+    spectrum_->move(place.left, place.top);
 }
 
 QImage ResultsMenu::picture() const {
@@ -185,34 +196,36 @@ QImage ResultsMenu::picture() const {
 }
 
 void ResultsMenu::savePicture() {
-    const QString fileName =
-        saveFileAsker(form_, QStringLiteral("Bild speichern"),
-                      QStringLiteral("Massenspektrograph.png"), QStringLiteral("PNG-Bild (*.png)"));
-    if (fileName.isEmpty())
+    const QString title = QStringLiteral("Bild speichern");
+    const QString chosen = saveFileAsker(form_, title, QStringLiteral("Massenspektrograph.png"),
+                                         QStringLiteral("PNG-Bild (*.png)"));
+    if (chosen.isEmpty())
         return;
-    // Written beside the target and moved over it only when complete: a failure leaves an
-    // existing file untouched.
-    QSaveFile file(fileName);
-    QString encoderError;
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, "png");
-        written = writer.write(picture());
-        if (!written)
-            encoderError = writer.errorString();
+    const auto notSaved = [&](const QString& fileName, const QString& reason) {
+        warner(form_, title,
+               QStringLiteral("Das Bild wurde nicht gespeichert:\n%1\n\n%2").arg(fileName, reason));
+    };
+    const ms::PictureFileName name = ms::pictureFileName(QFile::encodeName(chosen).toStdString());
+    if (!name.problem.empty()) {
+        notSaved(chosen, QString::fromStdString(name.problem));
+        return;
     }
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
-    if (written)
+    const QString fileName = QFile::decodeName(QByteArray::fromStdString(name.path));
+    // The whole PNG is made in memory; the file is written only when it is complete, and
+    // replaces an existing one only when written, synced and closed without a fault.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "png");
+    if (!encoder.write(picture())) {
+        notSaved(fileName, QStringLiteral("Das Bild lässt sich nicht als PNG schreiben.\n(") +
+                               encoder.errorString() + QLatin1Char(')'));
         return;
-    const QString reason = file.error() == QFileDevice::NoError && !encoderError.isEmpty()
-                               ? QStringLiteral("Das Bild lässt sich nicht als PNG schreiben.\n(") +
-                                     encoderError + QLatin1Char(')')
-                               : failureReason(file);
-    warner(form_, QStringLiteral("Bild speichern"),
-           QStringLiteral("Das Bild wurde nicht gespeichert:\n%1\n\n%2").arg(fileName, reason));
+    }
+    const ms::WriteResult written = ms::writeFileVerified(
+        name.path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (!written)
+        notSaved(fileName, QString::fromStdString(written.message));
 }
 
 QString ResultsMenu::resultsTable() const {
@@ -220,7 +233,7 @@ QString ResultsMenu::resultsTable() const {
     const ms::Substance current = currentSubstance(*form_);
     std::string table = ms::resultsTableHeader();
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
-        const ms::RunRecord& record = RunResults::record(s.substance);
+        const ms::RunRecord& record = form_->session().record(s.substance);
         if (s.substance == current || record.hasRun())
             table += ms::resultsTableRows(substanceName(*form_, s.substance).toStdString(), record,
                                           separator);

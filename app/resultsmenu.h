@@ -49,8 +49,11 @@ public:
 
     /// "Massenspektrum anzeigen": shows the spectrum window beside the main window, in front.
     void showSpectrum();
-    /// "Bild speichern …": asks for a file and writes picture() to it as PNG. A failed write
-    /// leaves any existing file as it was and says why.
+    /// "Bild speichern …": asks for a file and writes picture() to it as PNG, with ".png"
+    /// added to a name without extension; a name with another extension or too long is not
+    /// written and is reported. The PNG is made in memory and written by
+    /// ms::writeFileVerified: a failed write leaves any existing file byte for byte as it was
+    /// and says why, with the system's reason.
     void savePicture();
     /// "Ergebnisse kopieren": puts resultsTable() on the clipboard.
     void copyResults();
@@ -66,6 +69,10 @@ protected:
 
 private:
     bool opensMenuAt(const QPoint& formPosition) const;
+    /// Opens the menu for a context-menu request, if it is one for this menu.
+    bool answerMenuRequest(QObject* watched, QEvent* event);
+    /// Gives the spectrum window its first place.
+    void placeSpectrumWindow();
 
     TForm1* form_;
     QMenu* menu_;

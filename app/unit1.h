@@ -1,29 +1,41 @@
 #pragma once
 
 #include "controls.h"
+#include "mainwindowmodel.h"
 #include "pathstate.h"
 
 #include <QWidget>
 
-/// The main window's module: the spectrograph, its ion run and its plate.
-namespace Unit1 {
-/// State of the path integrator, shared by filter and kreis; the plate measurement uses
-/// FieldB and IonMass as scratch values.
-extern ms::PathState PathState;
-/// Number of the ion being flown: 1 to 200 during a run, 201 after a complete run.
-extern int IonNumber;
-/// Set by "Abbruch", cleared at the start of every run, tested before every ion.
-extern bool StopRequested;
-} // namespace Unit1
+#include <memory>
+
+class QTimer;
+class ResultsMenu;
 
 /// The main window: the apparatus with its controls, the substance choice, the ion run and
 /// the plate measurement. The window description is in unit1.cpp; the handlers of each
-/// concern have their own file.
+/// concern have their own file. Its state lives in its model; the window shows what the model
+/// says.
 class TForm1 : public QWidget {
     Q_OBJECT
+
+    /// Declared first: the names below refer into it.
+    std::unique_ptr<ms::presentation::MainWindowModel> model_;
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    /// The window's behaviour and state, and the results of its runs.
+    ms::presentation::MainWindowModel& model() { return *model_; }
+    ms::presentation::Session& session() { return model_->session; }
+
+    /// State of the path integrator, shared by filter and kreis; the plate measurement uses
+    /// FieldB and IonMass as scratch values.
+    ms::PathState& PathState;
+    /// Number of the ion being flown: 1 to 200 during a run, 201 after a complete run.
+    int& IonNumber;
+    /// Set by "Abbruch", cleared at the start of every run, tested after every ion.
+    bool& StopRequested;
 
     // Picture area.
     ms::toolkit::ImageControl* Image1;
@@ -96,8 +108,14 @@ public:
     void Image2MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
     void Image2Click();
 
-    /// True once the window has been closed: a run in progress ends at its next ion.
+    /// True once the window has been closed: a run in progress ended then.
     bool closing() const { return closing_; }
+    /// True while an ion run goes on: its next ion flies once the pending events are handled.
+    bool runGoing() const;
+
+signals:
+    /// An ion run has ended: complete, cancelled, or by the window's closing.
+    void runEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,6 +124,14 @@ private:
     void describe();
     void connectHandlers();
 
+    // The ion run (unit1_run.cpp): one ion per tick of a zero-time timer, so that every
+    // pending event is handled between two ions.
+    void startRun(ms::Substance substance);
+    void flyNextIon();
+    void showRunUpdate(const ms::presentation::RunUpdate& update);
+
+    QTimer* runTimer_ = nullptr;
+    ResultsMenu* resultsMenu_ = nullptr;
     bool closing_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include "unit1_substances.h"
 
 #include "builtinpictures.h"
-#include "runresults.h"
 
 void TForm1::RadioGroup1Click() {
     const int item = RadioGroup1->itemIndex();
@@ -21,11 +20,9 @@ void TForm1::RadioGroup1Click() {
     }
     Edit10->setText(QString::fromUtf8(chosen.sourceText));
     // The masses measured so far go with the mass fields; the spectrum shows the new substance.
-    for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
+    for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
         (this->*s.massField)->clear();
-        RunResults::record(s.substance).clearMeasurements();
-    }
-    RunResults::changed();
+    model_->substanceChosen();
 }
 
 void TForm1::BitBtn8Click() {

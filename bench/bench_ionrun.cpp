@@ -24,6 +24,7 @@
 #include "pathintegrator.h"
 #include "platform.h"
 #include "randomstream.h"
+#include "scenes.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
@@ -171,15 +172,18 @@ struct RunTiming {
 RunTiming timeOneRun(const RunCase& c, const ms::PathState& stateBefore) {
     Form1->BitBtn8->click(); // "Neu": fresh pictures, so every run draws the same pixels
     ms::toolkit::processAllPendingEvents();
-    Unit1::PathState = stateBefore;
+    Form1->PathState = stateBefore;
     ms::randomStream().seed(20240601);
     const ms::RandomStream streamBefore = ms::randomStream();
     const Unit1::SubstanceControls& controls = Unit1::controlsOf(c.substance);
     QPushButton* start = Form1->*controls.startButton;
     RunTiming t;
-    t.run = secondsOf([&] { start->click(); });
-    if (Unit1::IonNumber != ms::kIonsPerRun + 1)
-        std::printf("  (the run ended early at ion %d)\n", Unit1::IonNumber);
+    t.run = secondsOf([&] {
+        start->click();
+        scenes::waitForRunEnd();
+    });
+    if (Form1->IonNumber != ms::kIonsPerRun + 1)
+        std::printf("  (the run ended early at ion %d)\n", Form1->IonNumber);
     if (c.substance == ms::Substance::Mercury) {
         // The mercury run seeds from the clock: its pass-speed ions are known from the counters.
         std::vector<int> counts;
@@ -197,7 +201,7 @@ void runFigures(const RunCase& c, PaintMeter& meter) {
     Form1->RadioGroup1->setItemIndex(Unit1::itemOf(c.substance));
     Form1->ScrollBar1->setValue(c.b2Position);
     ms::toolkit::processAllPendingEvents();
-    const ms::PathState stateBefore = Unit1::PathState;
+    const ms::PathState stateBefore = Form1->PathState;
     std::vector<double> runs;
     std::vector<double> ratios;
     double pureSum = 0;

@@ -17,6 +17,7 @@
 #include "forms.h"
 #include "ionrun.h"
 #include "resultsmenu.h"
+#include "scenes.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 #include "unit2.h"
@@ -73,7 +74,8 @@ void completeRun(const Unit1::SubstanceControls& row, QAbstractSlider::SliderAct
     for (int i = 0; i < b2Steps; ++i)
         Form1->ScrollBar1->triggerAction(b2Action);
     settle();
-    (Form1->*row.startButton)->click(); // returns when the run has flown all its ions
+    (Form1->*row.startButton)->click();
+    scenes::waitForRunEnd();
     settle();
 }
 
@@ -123,7 +125,7 @@ int main(int argc, char** argv) {
                                                         ->text()
                                                         .section(QLatin1Char('('), 1)
                                                         .chopped(1)),
-                                         Form1->ScrollBar1->value(), Unit1::IonNumber - 1),
+                                         Form1->ScrollBar1->value(), Form1->IonNumber - 1),
                        now);
             }
     const long afterRuns = residentKilobytes();

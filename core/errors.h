@@ -10,6 +10,10 @@ namespace ms {
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    /// The message as the error box shows it; the full message (what()) unless an error
+    /// that echoes a person's text shortens that text to fit the screen.
+    virtual std::string messageForDisplay() const { return what(); }
 };
 
 } // namespace ms

@@ -1,28 +1,26 @@
 #include "ionrun.h"
 
 #include "extendedreal.h"
-
-#include <array>
+#include "massnumberrules.h"
+#include "substances.h"
 
 namespace ms {
 
 namespace {
 
-constexpr std::array kLithium{6, 7};
-constexpr std::array kBoron{10, 11};
-constexpr std::array kNeon{20, 21, 22};
-constexpr std::array kMagnesium{24, 25, 26};
-constexpr std::array kMercury{196, 198, 199, 200, 201, 202, 204};
-
 bool isOneOf(Substance substance, int massNumber) {
     return lineOf(substance, massNumber) >= 0;
 }
 
-int lithium(const DrawFunction& draw) {
+} // namespace
+
+namespace rules {
+
+int lithium(int, const DrawFunction& draw) {
     return draw(100) % 14 == 0 ? 6 : 7;
 }
 
-int boron(const DrawFunction& draw) {
+int boron(int, const DrawFunction& draw) {
     return draw(100) % 5 == 0 ? 10 : 11;
 }
 
@@ -67,22 +65,10 @@ int mercury(int previous, const DrawFunction& draw) {
     return massNumber;
 }
 
-} // namespace
+} // namespace rules
 
 std::span<const int> massNumbers(Substance substance) {
-    switch (substance) {
-    case Substance::Lithium:
-        return kLithium;
-    case Substance::Boron:
-        return kBoron;
-    case Substance::Neon:
-        return kNeon;
-    case Substance::Magnesium:
-        return kMagnesium;
-    case Substance::Mercury:
-        return kMercury;
-    }
-    return {};
+    return substanceData(substance).massNumbers;
 }
 
 int lineOf(Substance substance, int massNumber) {
@@ -94,19 +80,7 @@ int lineOf(Substance substance, int massNumber) {
 }
 
 int drawMassNumber(Substance substance, int previous, const DrawFunction& draw) {
-    switch (substance) {
-    case Substance::Lithium:
-        return lithium(draw);
-    case Substance::Boron:
-        return boron(draw);
-    case Substance::Neon:
-        return neon(previous, draw);
-    case Substance::Magnesium:
-        return magnesium(previous, draw);
-    case Substance::Mercury:
-        return mercury(previous, draw);
-    }
-    return previous;
+    return substanceData(substance).rule(previous, draw);
 }
 
 int drawSpeedCode(const DrawFunction& draw) {

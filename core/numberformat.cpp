@@ -1,6 +1,7 @@
 #include "numberformat.h"
 
 #include "charconv.h"
+#include "displaytext.h"
 
 #include <algorithm>
 #include <array>
@@ -148,8 +149,20 @@ bool isLargestRealInGeneralFormat(std::string_view mantissa, std::int64_t magnit
 
 } // namespace
 
+namespace {
+
+std::string conversionMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+} // namespace
+
 ConversionError::ConversionError(std::string_view text)
-    : Error("'" + std::string(text) + "' is not a valid floating point value"), text_(text) {}
+    : Error(conversionMessage(text)), text_(text) {}
+
+std::string ConversionError::messageForDisplay() const {
+    return conversionMessage(echoedForDisplay(text_));
+}
 
 std::string formatGeneral(double value, char separator) {
     if (!std::isfinite(value))

@@ -15,6 +15,12 @@ public:
     /// The text that could not be read, as it was given.
     const std::string& text() const { return text_; }
 
+    /// The message with the text as echoedForDisplay shows it: the same as what() for every
+    /// text of at most 60 characters without control characters; a longer text is cut after
+    /// 60 characters with "…", a control character (a NUL too, which ends what()) is shown as
+    /// an escape such as "\x00".
+    std::string messageForDisplay() const override;
+
 private:
     std::string text_;
 };

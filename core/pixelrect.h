@@ -30,13 +30,6 @@ struct PixelRect {
         x1 = std::max(x1, x);
         y1 = std::max(y1, y);
     }
-    /// Grows the rectangle to include r.
-    constexpr void unite(const PixelRect& r) {
-        if (r.isEmpty())
-            return;
-        unite(r.x0, r.y0);
-        unite(r.x1, r.y1);
-    }
 
     friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };

@@ -2,11 +2,13 @@
 # shared libraries the binary links (computed by dpkg-shlibdeps) and the font every window
 # is set in. Qt's translations are recommended: with them Qt's own file dialog and edit menus
 # speak German like the rest of the program.
+# Its version is the project's with the Debian revision of the newest release in
+# packaging/changelog (1.1.0-1), its maintainer the one who made that release.
 set(CPACK_PACKAGE_NAME massenspektrograph)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Massenspektrograph developers")
-set(CPACK_PACKAGE_CONTACT "Massenspektrograph developers <massenspektrograph@example.org>"
-    CACHE STRING "Maintainer named in the Debian package")
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${MS_CHANGELOG_REVISION})
+set(CPACK_PACKAGE_VENDOR "Massenspektrograph-Projekt")
+set(CPACK_PACKAGE_CONTACT "${MS_CHANGELOG_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

@@ -3,11 +3,13 @@
 # software extended type: every core test must pass in each, with the same end states, pictures
 # and replays as the native build.
 #
-#   scripts/check-cross.sh [wasm] [arm64] [soft]     (all three without an argument)
+#   scripts/check-cross.sh [wasm] [arm64] [soft] [soft-core]   (the first three without an argument)
 #
 #   wasm   Debian's emscripten, in build-wasm/, the tests run by node
 #   arm64  g++-aarch64-linux-gnu, statically linked, in build-arm64/, run by qemu-aarch64
 #   soft   the whole x86-64 suite (windows included) built with MS_SOFT_EXTENDED in build-soft/
+#   soft-core  the core, the pictures and their tests only (no Qt) with MS_SOFT_EXTENDED in
+#          build-soft-core/: what CI runs, a few minutes on two cores
 #
 # Installs what is missing. Idempotent: a second call rebuilds only what changed. Prints the
 # time each part took and ends with PASS.
@@ -61,8 +63,14 @@ for part in "${parts[@]}"; do
         cmake --build "$root/build-soft" -j"$jobs"
         ctest --test-dir "$root/build-soft" --output-on-failure -j"$jobs" || status=1
         ;;
+    soft-core)
+        cmake -S "$root" -B "$root/build-soft-core" -DMS_WERROR=ON -DMS_SOFT_EXTENDED=ON \
+            -DMS_CORE_ONLY=ON -DMS_BUILD_TESTS=ON >/dev/null
+        cmake --build "$root/build-soft-core" -j"$jobs"
+        ctest --test-dir "$root/build-soft-core" --output-on-failure -j"$jobs" || status=1
+        ;;
     *)
-        echo "usage: $0 [wasm] [arm64] [soft]" >&2
+        echo "usage: $0 [wasm] [arm64] [soft] [soft-core]" >&2
         exit 2
         ;;
     esac

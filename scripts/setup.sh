@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 / Ubuntu 24.04 machine for Massenspektrograph and builds it.
+# Sets up a Debian 12 machine (the only system tested) for Massenspektrograph and builds it.
 #
 #   scripts/setup.sh run    install what the program needs, build it, start it
 #   scripts/setup.sh test   install what the tests need too, build with warnings as errors,
@@ -38,7 +38,7 @@ run_packages=(qt6-base-dev cmake make g++ libjpeg-dev fonts-liberation pkg-confi
 # window manager and its tools, clang with its sanitizer runtime (the sanitizer tree and the
 # fuzzers), and the validators and Debian tools of scripts/check-package.sh.
 test_packages=(libgtest-dev locales xvfb xauth xdotool openbox wmctrl imagemagick x11-utils
-               python3 clang desktop-file-utils appstream dpkg-dev file)
+               python3 clang desktop-file-utils appstream dpkg-dev file lintian)
 
 die() {
     echo >&2
@@ -129,10 +129,16 @@ build)
     cmake --build "$build" -j"$jobs"
     ;;
 package)
-    # Optimised (-O2; cpack strips the binary), without tests or benchmarks.
+    # Optimised (-O2; cpack strips the binary), only what the package holds: no tests,
+    # benchmarks or developer tools. Hardened as Debian builds its packages (dpkg-buildflags:
+    # fortified functions, stack protector, read-only relocations bound at start).
     package_build="$root/build-package"
+    cxxflags=$(cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
+    cxxflags+=" $(cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)"
+    ldflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
     cmake -S "$root" -B "$package_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMS_WERROR=OFF \
-        -DMS_BUILD_TESTS=OFF -DMS_BUILD_BENCH=OFF >/dev/null
+        -DMS_BUILD_TESTS=OFF -DMS_BUILD_BENCH=OFF -DMS_BUILD_TOOLS=OFF \
+        -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
     cmake --build "$package_build" -j"$jobs"
     rm -f "$package_build"/massenspektrograph_*.deb
     (cd "$package_build" && cpack -G DEB >cpack.log) || {

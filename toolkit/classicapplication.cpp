@@ -8,7 +8,9 @@
 namespace ms::toolkit {
 
 ClassicApplication::ClassicApplication(char* programName)
-    : argc_(programName ? 1 : 0), argv_{programName, nullptr}, application_(argc_, argv_) {
+    : argc_(programName ? 1 : 0), argv_{programName, nullptr}, platformGuard_(std::in_place),
+      application_(argc_, argv_) {
+    platformGuard_.reset();
     installClassicLook();
     letBlockedWindowsClose();
     if (qtGerman_.load(QStringLiteral("qtbase_de"),

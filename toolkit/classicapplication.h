@@ -1,9 +1,12 @@
 #pragma once
 
 #include "fontwarmup.h"
+#include "platformfailure.h"
 
 #include <QApplication>
 #include <QTranslator>
+
+#include <optional>
 
 namespace ms::toolkit {
 
@@ -15,6 +18,8 @@ namespace ms::toolkit {
 /// translation is not installed they stay English.
 /// The desktop's font configuration loads beside Qt's start, on a thread of its own
 /// (FontConfigurationWarmUp), and is ready when the constructor returns.
+/// Where no display can be opened, the program ends with a German and English message on
+/// standard error and exit status 1 (PlatformFailureGuard).
 /// The program, its tests, its benchmarks and its screenshot tool all start this way.
 class ClassicApplication {
 public:
@@ -32,6 +37,8 @@ private:
     // Qt keeps references to both for the application's lifetime: they are declared first.
     int argc_;
     char* argv_[2];
+    // Lives while the application object opens the window system, no longer.
+    std::optional<PlatformFailureGuard> platformGuard_;
     QApplication application_;
     // Installed after the application is made and removed before it goes.
     QTranslator qtGerman_;

@@ -40,10 +40,11 @@ std::optional<QAbstractSlider::SliderAction> scrollActionFor(int key) {
 }
 
 /// Hands the key presses a control receives to a function first; the function returns
-/// whether it took the key, and the control sees only the keys it did not take.
+/// whether it took the key, and the control sees only the keys it did not take. A key taken
+/// and marked ignored goes on to the control's parents, as a key the control ignores does.
 template <typename Control> class KeyPresses : public QObject {
 public:
-    using Handler = bool (*)(Control*, const QKeyEvent*);
+    using Handler = bool (*)(Control*, QKeyEvent*);
     KeyPresses(Control* control, Handler handler) : QObject(control), handler_(handler) {
         control->installEventFilter(this);
     }
@@ -58,18 +59,25 @@ private:
 };
 
 // Qt's scroll bar inverts its key controls so that its wheel scrolls as a scroll area's
-// does; that turns Left and Right around. The keys are taken here, before the bar sees them,
-// and the wheel stays as Qt has it.
-bool scrollBarKey(QScrollBar* bar, const QKeyEvent* key) {
+// does; that turns Left and Right around, with or without Shift or Ctrl held. The keys are
+// taken here, before the bar sees them, and the wheel stays as Qt has it. A classic scroll bar
+// moves the same with Shift or Ctrl held as without; with Alt or Meta held it leaves the key
+// to the window.
+bool scrollBarKey(QScrollBar* bar, QKeyEvent* key) {
     const auto action = scrollActionFor(key->key());
-    if (!action || !isPlainKey(key))
+    if (!action)
         return false;
+    if (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+        // Ignored, the key goes on to the window, as keys the bar does not know do.
+        key->ignore();
+        return true;
+    }
     bar->triggerAction(*action);
     return true;
 }
 
 // Qt presses a button by Return only in a dialog; a classic button takes it everywhere.
-bool buttonKey(QPushButton* button, const QKeyEvent* key) {
+bool buttonKey(QPushButton* button, QKeyEvent* key) {
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !isPlainKey(key))
         return false;
     if (!key->isAutoRepeat())
@@ -79,7 +87,7 @@ bool buttonKey(QPushButton* button, const QKeyEvent* key) {
 
 // With no other control to go to, Qt hands Tab on to the memo, which types it over the
 // selection. A classic memo leaves its text alone.
-bool memoKey(QPlainTextEdit* memo, const QKeyEvent* key) {
+bool memoKey(QPlainTextEdit* memo, QKeyEvent* key) {
     if ((key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;

@@ -9,8 +9,9 @@ namespace ms::toolkit {
 
 /// Gives a scroll bar the keys of a classic desktop scroll bar: Left and Up move one step
 /// towards the minimum, Right and Down one step towards the maximum, Page Up and Page Down
-/// one large step (the step of a trough click), Home and End go to the ends. The mouse wheel
-/// keeps its behaviour.
+/// one large step (the step of a trough click), Home and End go to the ends. Shift and Ctrl
+/// change none of them; with Alt or Meta held the bar does not move and the key goes on to
+/// the window. The mouse wheel keeps its behaviour.
 void giveClassicKeys(QScrollBar* bar);
 
 /// Return and Enter press a focused button, as Space does.

@@ -197,7 +197,7 @@ QFrame* addBevel(QWidget* parent, const char* name, Placement r) {
     return bevel;
 }
 
-void setTabSequence(std::initializer_list<QWidget*> order) {
+void setTabSequence(std::span<QWidget* const> order) {
     QWidget* previous = nullptr;
     const auto append = [&previous](QWidget* w) {
         if (previous)
@@ -217,6 +217,10 @@ void setTabSequence(std::initializer_list<QWidget*> order) {
             continue;
         append(w);
     }
+}
+
+void setTabSequence(std::initializer_list<QWidget*> order) {
+    setTabSequence(std::span<QWidget* const>(order.begin(), order.size()));
 }
 
 } // namespace ms::toolkit

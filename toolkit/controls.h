@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 namespace ms::toolkit {
 
@@ -70,6 +71,7 @@ ImageControl* addImage(QWidget* parent, const char* name, Placement r);
 QFrame* addBevel(QWidget* parent, const char* name, Placement r);
 
 /// Sets the tab order of the controls, in the order given; a radio group stands for its items.
+void setTabSequence(std::span<QWidget* const> order);
 void setTabSequence(std::initializer_list<QWidget*> order);
 
 /// A glyph as a pixmap, with every pixel of its bottom-left colour transparent.

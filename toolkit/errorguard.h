@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errors.h"
+
 #include <QObject>
 #include <QString>
 
@@ -21,10 +23,13 @@ ErrorReporter setErrorReporter(ErrorReporter reporter);
 void reportError(const QString& message);
 
 /// Runs a handler; an error raised inside it is reported and skips the rest of the handler,
-/// and the program goes on.
+/// and the program goes on. The program's own errors are reported with their message for
+/// display: a person's text they echo is shortened to fit the screen.
 template <typename Handler> void guarded(Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
+    } catch (const ms::Error& e) {
+        reportError(QString::fromStdString(e.messageForDisplay()));
     } catch (const std::exception& e) {
         reportError(QString::fromUtf8(e.what()));
     }

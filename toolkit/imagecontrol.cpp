@@ -118,6 +118,11 @@ void ImageControl::moveCursorTo(int column) {
     update(cursorRect());
 }
 
+void ImageControl::pointCursorAt(int column) {
+    moveCursorTo(column);
+    reportCursor();
+}
+
 void ImageControl::reportCursor() {
     emit mouseMoved(Qt::NoButton, Qt::NoModifier, cursorColumn_, height() / 2);
 }
@@ -130,10 +135,14 @@ void ImageControl::keyPressEvent(QKeyEvent* event) {
     const int last = std::max(0, width() - 1);
     int target = -1;
     switch (event->key()) {
+    // Up and Down move the cursor as they move the window's scroll bars: up to the left, as
+    // Page Up does.
     case Qt::Key_Left:
+    case Qt::Key_Up:
         target = cursorColumn_ - 1;
         break;
     case Qt::Key_Right:
+    case Qt::Key_Down:
         target = cursorColumn_ + 1;
         break;
     case Qt::Key_PageUp:

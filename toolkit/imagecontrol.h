@@ -45,14 +45,18 @@ public:
 
     /// Lets the keyboard point at the control's columns. The control then takes the focus by
     /// Tab (a click does not take it); while it has the focus a measuring cursor is painted
-    /// over the picture (never into it) around the cursor column. Left and Right move the
-    /// cursor by one column, Page Up and Page Down by ten, Home and End to the first and last
-    /// column; each move, and the focus arriving by the keyboard, is reported as a pointer move
-    /// with no button to the cursor column (row: the middle row). Space, Return and Enter report a
-    /// click. A pointer move over the control brings the cursor to the pointer's column.
+    /// over the picture (never into it) around the cursor column. Left and Right (and Up and
+    /// Down, as on the scroll bars) move the cursor by one column, Page Up and Page Down by ten,
+    /// Home and End to the first and last column; each move, and the focus arriving by the
+    /// keyboard, is reported as a pointer move with no button to the cursor column (row: the middle
+    /// row). Space, Return and Enter report a click. A pointer move over the control brings the
+    /// cursor to the pointer's column.
     void setKeyboardCursor(bool on);
     /// The column of the measuring cursor (0 at the left edge).
     int cursorColumn() const { return cursorColumn_; }
+    /// Moves the measuring cursor to a column (clamped to the control) and reports it as a
+    /// key that moves it does.
+    void pointCursorAt(int column);
 
 signals:
     /// A pointer move, in control pixels (may lie outside the control while dragging).

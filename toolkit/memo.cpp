@@ -3,6 +3,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace ms::toolkit {
 
@@ -20,7 +23,18 @@ void Memo::insertFromMimeData(const QMimeData* source) {
     // class must not see.
     if (!canInsertFromMimeData(source) || isReadOnly())
         return;
-    const QString text = source->text();
+    QString text = source->text();
+    // The room left once the selection, which the paste replaces, is gone; a character made
+    // of two code units is never cut in half.
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept =
+        document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+    qsizetype room = std::max<qsizetype>(0, kMaxLength - kept);
+    if (text.size() > room) {
+        if (room > 0 && text.at(room - 1).isHighSurrogate())
+            --room;
+        text.truncate(room);
+    }
     if (!text.isEmpty())
         insertPlainText(text);
 }

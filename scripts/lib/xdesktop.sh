@@ -13,10 +13,12 @@ wait_for() {
     return 1
 }
 
-# Starts Xvfb (1024 x 768, 24 bit) and openbox in it, and exports DISPLAY for what follows.
+# Starts Xvfb (24 bit, of size $1 as WIDTHxHEIGHT, 1024x768 unless given) and openbox in it,
+# and exports DISPLAY for what follows.
 start_x_desktop() {
+    local size=${1:-1024x768}
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     wait_for test -s "$work/display" || fail "Xvfb did not start"
     exec 3>&-

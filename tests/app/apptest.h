@@ -6,6 +6,7 @@
 #include "errorguard.h"
 #include "forms.h"
 #include "randomstream.h"
+#include "scenes.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -32,9 +33,6 @@ private:
 class FormsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Unit1::PathState = {};
-        Unit1::IonNumber = 0;
-        Unit1::StopRequested = false;
         createForms();
         ms::randomStream().seed(12345);
     }

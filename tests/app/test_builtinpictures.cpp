@@ -2,6 +2,7 @@
 // build, and the program stops before any window exists, naming it.
 
 #include "builtinpictures.h"
+#include "picturecatalogue.h"
 #include "picturelibrary.h"
 
 #include <QImage>
@@ -25,7 +26,7 @@ public:
         replaced_[std::move(name)] = {'B', 'M', 1, 2, 3};
         return *this;
     }
-    builtin::FileLookup lookup() const {
+    ms::pictures::FileLookup lookup() const {
         return [this](std::string_view fileName) -> std::span<const std::uint8_t> {
             const auto it = replaced_.find(std::string(fileName));
             if (it != replaced_.end())
@@ -39,7 +40,7 @@ private:
 };
 
 TEST(BuiltInPictures, AllOfTheProgramsOwnDecode) {
-    EXPECT_EQ(builtin::brokenPicture(ms::pictures::resource), "");
+    EXPECT_EQ(ms::pictures::decodeCatalogue(ms::pictures::resource).fault, "");
 }
 
 struct BrokenCase {
@@ -57,7 +58,7 @@ TEST_P(BrokenPicture, IsNamedWithWhatIsWrong) {
         files.without(c.file);
     else
         files.damaged(c.file);
-    const std::string message = builtin::brokenPicture(files.lookup());
+    const std::string message = ms::pictures::decodeCatalogue(files.lookup()).fault;
     EXPECT_NE(message.find(c.file), std::string::npos) << message;
     EXPECT_NE(message.find(c.missing ? "is missing" : "cannot be decoded"), std::string::npos)
         << message;

@@ -383,7 +383,7 @@ TEST_F(FilterWindowTest, DraggingTheThumbRedrawsAtEveryNewPosition) {
 TEST_F(FilterWindowTest, ChangesTouchNothingOfTheMainWindow) {
     const Picture16 apparatus = Form1->Image1->picture();
     const Picture16 plate = Form1->Image2->picture();
-    const ms::PathState pathState = Unit1::PathState;
+    const ms::PathState pathState = Form1->PathState;
     const QString scrollText = Form1->Edit5->text();
 
     act(Form2->ScrollBar1, A::SliderToMinimum);
@@ -393,7 +393,7 @@ TEST_F(FilterWindowTest, ChangesTouchNothingOfTheMainWindow) {
 
     EXPECT_EQ(Form1->Image1->picture(), apparatus);
     EXPECT_EQ(Form1->Image2->picture(), plate);
-    EXPECT_EQ(Unit1::PathState, pathState);
+    EXPECT_EQ(Form1->PathState, pathState);
     EXPECT_EQ(Form1->ScrollBar1->value(), 40);
     EXPECT_EQ(Form1->Edit5->text(), scrollText);
     EXPECT_TRUE(errors.boxes.isEmpty());

@@ -72,7 +72,7 @@ QStringList texts(const std::vector<int>& values) {
 class Replay {
 public:
     Replay(QStringList shownCounters)
-        : stream_(ms::randomStream()), state(Unit1::PathState), apparatus(Form1->Image1->picture()),
+        : stream_(ms::randomStream()), state(Form1->PathState), apparatus(Form1->Image1->picture()),
           plate(Form1->Image2->picture()), shown(std::move(shownCounters)) {}
 
     /// Flies the next ion of a run, as the window does after its event processing.
@@ -140,11 +140,12 @@ protected:
         ASSERT_EQ(Form1->RadioGroup1->itemIndex(), s.item());
     }
 
-    /// Clicks the visible start button; the run happens inside the click.
+    /// Clicks the visible start button and waits for the run's end.
     void start() {
         QPushButton* button = Form1->*(current_->start());
         ASSERT_TRUE(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(scenes::waitForRunEnd()) << "the run hangs";
     }
 
     static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -193,7 +194,7 @@ protected:
         EXPECT_EQ(counterTexts(*current_), replay.shown);
         EXPECT_TRUE(Form1->Image2->picture() == replay.plate) << "plate marks differ";
         EXPECT_TRUE(Form1->Image1->picture() == replay.apparatus) << "paths differ";
-        EXPECT_EQ(Unit1::PathState, replay.state);
+        EXPECT_EQ(Form1->PathState, replay.state);
     }
 
     std::vector<Moment> moments;
@@ -216,7 +217,7 @@ TEST_P(CompleteRun, FliesTwoHundredIonsAndCountsThoseAtThePassSpeed) {
     start();
 
     EXPECT_EQ(ionTexts(), numbers(1, 200));
-    EXPECT_EQ(Unit1::IonNumber, 201);
+    EXPECT_EQ(Form1->IonNumber, 201);
     expectControlsEnabled();
     expectWindowMatches(replay);
     ASSERT_EQ(moments.size(), 200u);
@@ -248,7 +249,7 @@ TEST_F(IonRunTest, CancelHandledDuringIon57StillFliesThatIon) {
 
     EXPECT_EQ(ionTexts(), numbers(1, 57));
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("57"));
-    EXPECT_EQ(Unit1::IonNumber, 58);
+    EXPECT_EQ(Form1->IonNumber, 58);
     expectControlsEnabled();
     expectWindowMatches(replay);
 }
@@ -257,7 +258,7 @@ TEST_F(IonRunTest, CancelWhileNoRunGoesOnHasNoEffect) {
     click(Form1->BitBtn7);
     start();
     EXPECT_EQ(ionTexts(), numbers(1, 200));
-    EXPECT_EQ(Unit1::IonNumber, 201);
+    EXPECT_EQ(Form1->IonNumber, 201);
 }
 
 // Lithium at 400 mT lands about 10 px right of the exit, 40 px left of the plate.
@@ -290,7 +291,7 @@ TEST_F(IonRunTest, NeuDuringTheRunClearsThePicturesAndTheRunGoesOn) {
     QStringList expected = numbers(1, 100);
     expected << QStringLiteral("0") << numbers(101, 200);
     EXPECT_EQ(ionTexts(), expected);
-    EXPECT_EQ(Unit1::IonNumber, 201);
+    EXPECT_EQ(Form1->IonNumber, 201);
     expectWindowMatches(replay);
 }
 
@@ -310,7 +311,7 @@ TEST_F(IonRunTest, RunStartedDuringARunTakesOverAndTheFirstEnds) {
     QStringList expected = numbers(1, 30);
     expected << numbers(1, 200);
     EXPECT_EQ(ionTexts(), expected);
-    EXPECT_EQ(Unit1::IonNumber, 201);
+    EXPECT_EQ(Form1->IonNumber, 201);
     EXPECT_EQ(Form1->Edit1->text(), QStringLiteral("200"));
     expectControlsEnabled();
     expectWindowMatches(replay);
@@ -331,7 +332,7 @@ TEST_F(IonRunTest, CancelDuringANestedRunEndsBothRuns) {
     QStringList expected = numbers(1, 30);
     expected << numbers(1, 10);
     EXPECT_EQ(ionTexts(), expected);
-    EXPECT_EQ(Unit1::IonNumber, 11);
+    EXPECT_EQ(Form1->IonNumber, 11);
     expectControlsEnabled();
     expectWindowMatches(replay);
 }
@@ -406,7 +407,7 @@ TEST_F(IonRunTest, MercuryRunStartsFromAFreshClockSeed) {
     click(Form1->BitBtn8);
     ms::randomStream().seed(12345);
     start();
-    EXPECT_EQ(Unit1::IonNumber, 201);
+    EXPECT_EQ(Form1->IonNumber, 201);
     EXPECT_FALSE(Form1->Image2->picture() == first);
 }
 

@@ -1,16 +1,21 @@
 // The keyboard as in a classic desktop program, one table per control kind over every window:
-// scroll bars, buttons, the substance group, memos and fields; the tab order in every
-// substance state. Keys are real key events sent by Qt Test.
+// scroll bars (also with Shift, Ctrl and Alt held), buttons, the substance group, the results
+// menu, memos and fields; the tab order in every substance state. Keys are real key events sent by
+// Qt Test.
 
 #include "apptest.h"
 
 #include "classiccolours.h"
+#include "massspectrumwindow.h"
+#include "resultsmenu.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
 #include "unit5.h"
 
+#include <QContextMenuEvent>
 #include <QHash>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -70,47 +75,52 @@ struct ScrollKey {
     std::function<int(int m, int lo, int hi)> expected;
 };
 
+/// The five scroll bars of the program: the main window's B2 bar and the filter window's four.
+const std::pair<const char*, const char*> kScrollBars[] = {{"Form1", "ScrollBar1"},
+                                                           {"Form2", "ScrollBar1"},
+                                                           {"Form2", "ScrollBar2"},
+                                                           {"Form2", "ScrollBar3"},
+                                                           {"Form2", "ScrollBar4"}};
+
+// Every bar here steps by 1 for its arrows and for its trough (its large step).
+const ScrollKey kScrollKeys[] = {
+    {"Left", Qt::Key_Left,
+     [](int m, int, int) {
+         return m - 1;
+     }},
+    {"Up", Qt::Key_Up,
+     [](int m, int, int) {
+         return m - 1;
+     }},
+    {"Right", Qt::Key_Right,
+     [](int m, int, int) {
+         return m + 1;
+     }},
+    {"Down", Qt::Key_Down,
+     [](int m, int, int) {
+         return m + 1;
+     }},
+    {"PageUp", Qt::Key_PageUp,
+     [](int m, int, int) {
+         return m - 1;
+     }},
+    {"PageDown", Qt::Key_PageDown,
+     [](int m, int, int) {
+         return m + 1;
+     }},
+    {"Home", Qt::Key_Home,
+     [](int, int lo, int) {
+         return lo;
+     }},
+    {"End", Qt::Key_End,
+     [](int, int, int hi) {
+         return hi;
+     }},
+};
+
 TEST_F(Keyboard, ScrollBarKeysMoveAsAClassicScrollBarInEveryWindow) {
-    const std::pair<const char*, const char*> bars[] = {{"Form1", "ScrollBar1"},
-                                                        {"Form2", "ScrollBar1"},
-                                                        {"Form2", "ScrollBar2"},
-                                                        {"Form2", "ScrollBar3"},
-                                                        {"Form2", "ScrollBar4"}};
-    // Every bar here steps by 1 for its arrows and for its trough (its large step).
-    const ScrollKey keys[] = {
-        {"Left", Qt::Key_Left,
-         [](int m, int, int) {
-             return m - 1;
-         }},
-        {"Up", Qt::Key_Up,
-         [](int m, int, int) {
-             return m - 1;
-         }},
-        {"Right", Qt::Key_Right,
-         [](int m, int, int) {
-             return m + 1;
-         }},
-        {"Down", Qt::Key_Down,
-         [](int m, int, int) {
-             return m + 1;
-         }},
-        {"PageUp", Qt::Key_PageUp,
-         [](int m, int, int) {
-             return m - 1;
-         }},
-        {"PageDown", Qt::Key_PageDown,
-         [](int m, int, int) {
-             return m + 1;
-         }},
-        {"Home", Qt::Key_Home,
-         [](int, int lo, int) {
-             return lo;
-         }},
-        {"End", Qt::Key_End,
-         [](int, int, int hi) {
-             return hi;
-         }},
-    };
+    const auto& bars = kScrollBars;
+    const auto& keys = kScrollKeys;
     for (const auto& [window, name] : bars) {
         auto* bar = control<QScrollBar>(window, name);
         ASSERT_NE(bar, nullptr);
@@ -147,6 +157,53 @@ TEST_F(Keyboard, ScrollBarKeysMoveAsAClassicScrollBarInEveryWindow) {
     EXPECT_EQ(Form1->Edit5->text(), "41");
     QTest::keyClick(Form1->ScrollBar1, Qt::Key_Left);
     QTest::keyClick(Form1->ScrollBar1, Qt::Key_Left);
+    EXPECT_EQ(Form1->Edit5->text(), "39");
+}
+
+TEST_F(Keyboard, ShiftAndCtrlMoveEveryScrollBarAsThePlainKeyDoesAndAltMovesNone) {
+    struct Modifiers {
+        const char* name;
+        Qt::KeyboardModifiers held;
+        /// Whether the bar moves as for the plain key; if not, it stays where it is.
+        bool moves;
+    };
+    const Modifiers modifiers[] = {
+        {"Shift", Qt::ShiftModifier, true},
+        {"Ctrl", Qt::ControlModifier, true},
+        {"Shift+Ctrl", Qt::ShiftModifier | Qt::ControlModifier, true},
+        {"Shift on the keypad", Qt::ShiftModifier | Qt::KeypadModifier, true},
+        {"Alt", Qt::AltModifier, false},
+        {"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier, false},
+        {"Meta", Qt::MetaModifier, false},
+    };
+    for (const auto& [window, name] : kScrollBars) {
+        auto* bar = control<QScrollBar>(window, name);
+        ASSERT_NE(bar, nullptr);
+        showActive(bar->window());
+        bar->setFocus();
+        const int lo = bar->minimum();
+        const int hi = bar->maximum();
+        const int middle = (lo + hi) / 2;
+        for (const Modifiers& m : modifiers)
+            for (const ScrollKey& k : kScrollKeys) {
+                bar->setValue(middle);
+                QSignalSpy changes(bar, &QScrollBar::valueChanged);
+                QTest::keyClick(bar, k.key, m.held);
+                const std::string where =
+                    std::string(window) + "." + name + " " + m.name + "+" + k.name;
+                EXPECT_EQ(bar->value(), m.moves ? k.expected(middle, lo, hi) : middle) << where;
+                EXPECT_EQ(changes.count(), m.moves ? 1 : 0) << where;
+                EXPECT_TRUE(bar->hasFocus()) << where;
+            }
+    }
+    // The B2 field follows: Shift+Right raises B2, Ctrl+Left lowers it.
+    showActive(Form1);
+    Form1->ScrollBar1->setFocus();
+    Form1->ScrollBar1->setValue(40);
+    QTest::keyClick(Form1->ScrollBar1, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Form1->Edit5->text(), "41");
+    QTest::keyClick(Form1->ScrollBar1, Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(Form1->ScrollBar1, Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(Form1->Edit5->text(), "39");
 }
 
@@ -188,7 +245,7 @@ TEST_F(Keyboard, SpaceAndReturnPressAFocusedButton) {
         }
     }
     // What the press does: "Abbruch" asks the run to stop, "Info Filter" shows its window.
-    EXPECT_TRUE(Unit1::StopRequested);
+    EXPECT_TRUE(Form1->StopRequested);
     EXPECT_TRUE(Form2->isVisible());
 }
 
@@ -246,6 +303,52 @@ TEST_F(Keyboard, ADisabledSubstanceGroupShowsItsSelectionPlainly) {
     EXPECT_EQ(dot, clGray) << dot.name().toStdString();
     EXPECT_NE(dot, circle);
     group->setEnabled(true);
+}
+
+// The results menu ----------------------------------------------------------------------------
+
+TEST_F(Keyboard, AResultsMenuOpenedByAKeyHighlightsItsFirstEntrySoReturnChoosesIt) {
+    auto* results = Form1->findChild<ResultsMenu*>();
+    ASSERT_NE(results, nullptr);
+    QMenu* menu = results->menu();
+    struct Opening {
+        const char* name;
+        std::function<void(QWidget* focused)> open;
+    };
+    const Opening openings[] = {
+        {"Shift+F10",
+         [](QWidget* focused) {
+             QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+         }},
+        // What the Menu key sends to the focused control.
+        {"Menu key",
+         [](QWidget* focused) {
+             QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                       focused->mapToGlobal(QPoint(0, 0)));
+             QApplication::sendEvent(focused, &request);
+         }},
+    };
+    // Controls without a menu of their own: a button, a substance item, the plate.
+    QWidget* const focusedControls[] = {Form1->BitBtn4, Form1->RadioGroup1->item(2), Form1->Image2};
+    for (const Opening& o : openings)
+        for (QWidget* focused : focusedControls) {
+            const std::string where = std::string(o.name) + " on " +
+                                      focused->objectName().toStdString() + " " +
+                                      focused->metaObject()->className();
+            showActive(Form1);
+            focused->setFocus();
+            o.open(focused);
+            ASSERT_TRUE(menu->isVisible()) << where;
+            ASSERT_FALSE(menu->actions().isEmpty());
+            EXPECT_EQ(menu->activeAction(), menu->actions().constFirst()) << where;
+
+            // Return alone chooses it: "Massenspektrum anzeigen" shows the spectrum window.
+            QTest::keyClick(menu, Qt::Key_Return);
+            EXPECT_FALSE(menu->isVisible()) << where;
+            ASSERT_NE(results->spectrumWindow(), nullptr) << where;
+            EXPECT_TRUE(results->spectrumWindow()->isVisible()) << where;
+            results->spectrumWindow()->hide();
+        }
 }
 
 // Memos and fields ----------------------------------------------------------------------------

@@ -94,7 +94,7 @@ TEST_F(MainWindow, StartStateTable) {
 
     EXPECT_TRUE(picturesAreClean());
     EXPECT_EQ(Form1->Image2->geometry(), QRect(249, 283, 500, 80));
-    EXPECT_FALSE(Unit1::StopRequested);
+    EXPECT_FALSE(Form1->StopRequested);
 }
 
 TEST_F(MainWindow, ScrollBarMirrorsIntoItsFieldAtBothEnds) {

@@ -11,7 +11,6 @@
 #include "numberformat.h"
 #include "palette.h"
 #include "resultsmenu.h"
-#include "runresults.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -139,6 +138,7 @@ TEST_P(SpectrumOfRun, CountsEqualTheCounterFields) {
     window->installEventFilter(&filter);
 
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
 
     window->removeEventFilter(&filter);
     const ms::MassSpectrum s = window->spectrum();
@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Spectrum, FollowsTheSubstanceAndKeepsEachSubstancesRun) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
     choose(QStringLiteral("Massenspektrum anzeigen"));
     MassSpectrumWindow* window = menu->spectrumWindow();
     const QStringList neon = counts(window->spectrum());
@@ -183,7 +184,8 @@ TEST_F(Spectrum, FollowsTheSubstanceAndKeepsEachSubstancesRun) {
 
 TEST_F(Spectrum, KeepsTheMassMeasuredOnEachLineUntilTheSubstanceChanges) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
-    const auto& landing = RunResults::record(ms::Substance::Neon).landingOffsets();
+    scenes::waitForRunEnd();
+    const auto& landing = Form1->session().record(ms::Substance::Neon).landingOffsets();
     ASSERT_TRUE(landing[0] && landing[2]);
     measure(*landing[2] - 50);
     const QString mass22 = Form1->Edit21->text();
@@ -192,31 +194,32 @@ TEST_F(Spectrum, KeepsTheMassMeasuredOnEachLineUntilTheSubstanceChanges) {
     measure(*landing[0] - 50 + 20); // between the lines: no line's mass
     ASSERT_NE(Form1->Edit21->text(), mass20);
 
-    const ms::MassSpectrum s = ms::massSpectrum(RunResults::record(ms::Substance::Neon));
+    const ms::MassSpectrum s = ms::massSpectrum(Form1->session().record(ms::Substance::Neon));
     ASSERT_TRUE(s.lines[0].measuredMass && s.lines[2].measuredMass);
     EXPECT_FALSE(s.lines[1].measuredMass);
     EXPECT_EQ(QString::fromStdString(ms::formatFixed(*s.lines[0].measuredMass, 1, ',')), mass20);
     EXPECT_EQ(QString::fromStdString(ms::formatFixed(*s.lines[2].measuredMass, 1, ',')), mass22);
 
     QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton); // "Neu" keeps the mass fields
-    EXPECT_TRUE(RunResults::record(ms::Substance::Neon).measuredMasses()[0]);
+    EXPECT_TRUE(Form1->session().record(ms::Substance::Neon).measuredMasses()[0]);
     Form1->RadioGroup1->setItemIndex(1); // a change of substance empties them
-    EXPECT_FALSE(RunResults::record(ms::Substance::Neon).measuredMasses()[0]);
+    EXPECT_FALSE(Form1->session().record(ms::Substance::Neon).measuredMasses()[0]);
 }
 
 TEST_F(Spectrum, RightClickOnThePlateOpensTheMenuAndChangesNoField) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
     hover(282);
     const auto before = fieldTexts();
-    const ms::PathState state = Unit1::PathState;
+    const ms::PathState state = Form1->PathState;
 
     QTest::mouseClick(Form1, Qt::RightButton, {}, plate(282));
 
     EXPECT_TRUE(menu->menu()->isVisible());
     menu->menu()->close();
     EXPECT_EQ(fieldTexts(), before);
-    EXPECT_EQ(Unit1::PathState.FieldB, state.FieldB);
-    EXPECT_EQ(Unit1::PathState.IonMass, state.IonMass);
+    EXPECT_EQ(Form1->PathState.FieldB, state.FieldB);
+    EXPECT_EQ(Form1->PathState.IonMass, state.IonMass);
     EXPECT_TRUE(errors.boxes.isEmpty());
     // The left button still measures.
     clickHere(282);
@@ -275,6 +278,7 @@ TEST_F(Spectrum, MenuKeyAndShiftF10OpenItFromAControlWithoutAMenu) {
 
 TEST_F(Spectrum, SavedPictureIsTheApparatusWithThePlatePixelForPixel) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
     QTemporaryDir dir;
     answer = dir.filePath(QStringLiteral("lauf.png"));
     choose(QStringLiteral("Bild speichern …"));
@@ -310,6 +314,7 @@ TEST_F(Spectrum, SavingCancelledWritesNothingAndFailedSaysWhyAndLosesNothing) {
     EXPECT_TRUE(warnings.isEmpty());
 
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
     const auto fields = fieldTexts();
     const ms::Picture16 plate = Form1->Image2->picture();
     // A folder that does not exist, and a folder standing where the file should go.
@@ -331,7 +336,8 @@ TEST_F(Spectrum, SavingCancelledWritesNothingAndFailedSaysWhyAndLosesNothing) {
 
 TEST_F(Spectrum, ResultsOfANeonRunGoToTheClipboardAsATable) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
-    const auto& landing = RunResults::record(ms::Substance::Neon).landingOffsets();
+    scenes::waitForRunEnd();
+    const auto& landing = Form1->session().record(ms::Substance::Neon).landingOffsets();
     ASSERT_TRUE(landing[0]);
     measure(*landing[0] - 50);
     Form1->RadioGroup1->setItemIndex(1); // boron, not run yet: its rows stand first
@@ -365,6 +371,7 @@ int finerThanPixelGrid(const QImage& image) {
 
 TEST_F(Spectrum, WindowIsDrawnAtTheScreensResolution) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
     choose(QStringLiteral("Massenspektrum anzeigen"));
     MassSpectrumWindow* window = menu->spectrumWindow();
     const auto render = [&](qreal scale) {

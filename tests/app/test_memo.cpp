@@ -145,3 +145,50 @@ TEST_F(MemoTest, TakesNoDrops) {
     EXPECT_FALSE(memo->acceptDrops());
     EXPECT_FALSE(memo->viewport()->acceptDrops());
 }
+
+namespace {
+
+struct LargePasteCase {
+    const char* name;
+    /// Characters in the memo before the paste, all of them selected or none.
+    int before;
+    bool selected;
+    QString pasted;
+    /// The memo's text afterwards.
+    int length;
+};
+
+class MemoLargePasteTest : public MemoTest, public ::testing::WithParamInterface<LargePasteCase> {};
+
+} // namespace
+
+TEST_P(MemoLargePasteTest, FillsTheMemoToItsLimitAndNoFurther) {
+    const LargePasteCase& c = GetParam();
+    memo->setPlainText(QString(c.before, QLatin1Char('a')));
+    memo->moveCursor(QTextCursor::End);
+    if (c.selected)
+        memo->selectAll();
+    QGuiApplication::clipboard()->setText(c.pasted);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    const QString text = memo->toPlainText();
+    ASSERT_EQ(text.size(), c.length);
+    const int kept = c.selected ? 0 : c.before;
+    EXPECT_EQ(text.left(kept), QString(kept, QLatin1Char('a')));
+    EXPECT_EQ(text.mid(kept), c.pasted.left(c.length - kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastes, MemoLargePasteTest,
+    ::testing::Values(
+        LargePasteCase{"FiveMegabytesIntoAnEmptyMemo", 0, false,
+                       QString(5'000'000, QLatin1Char('x')), 32767},
+        LargePasteCase{"FiveMegabytesAfterText", 100, false, QString(5'000'000, QLatin1Char('x')),
+                       32767},
+        LargePasteCase{"ReplacingTheWholeText", 32767, true, QString(40'000, QLatin1Char('x')),
+                       32767},
+        LargePasteCase{"IntoAFullMemo", 32767, false, QStringLiteral("x"), 32767},
+        LargePasteCase{"AnOrdinaryTextWhole", 100, false, QStringLiteral("200 Ionen"), 109},
+        // A character outside the BMP whose second half would lie beyond the limit stays out.
+        LargePasteCase{"NeverHalfACharacter", 32766, false, QString::fromUtf8("\xF0\x9F\x98\x80"),
+                       32766}),
+    [](const ::testing::TestParamInfo<LargePasteCase>& info) { return info.param.name; });

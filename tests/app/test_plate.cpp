@@ -84,7 +84,7 @@ TEST_P(PlateClick, WritesTheMassIntoAllFiveBoxes) {
     measure(c.column);
     EXPECT_EQ(distance(), c.distance);
     EXPECT_EQ(massFields(), allFive(c.mass));
-    EXPECT_EQ(Unit1::PathState.FieldB, c.b2 * 0.001);
+    EXPECT_EQ(Form1->PathState.FieldB, c.b2 * 0.001);
     EXPECT_TRUE(errors.boxes.isEmpty());
 }
 
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Plate, ClickStoresFieldAndMassOfTheIon) {
     measure(282);
-    EXPECT_EQ(Unit1::PathState.FieldB, 0.04);
+    EXPECT_EQ(Form1->PathState.FieldB, 0.04);
     // m = 83 cm × 1.602e-19 C × 0.04 T / 16000000 cm/s
-    EXPECT_DOUBLE_EQ(Unit1::PathState.IonMass, 3.32415e-26);
+    EXPECT_DOUBLE_EQ(Form1->PathState.IonMass, 3.32415e-26);
 }
 
 TEST_F(Plate, HiddenBoxesReceiveTheSameMass) {
@@ -123,7 +123,7 @@ class PlateNoClick : public Plate, public ::testing::WithParamInterface<NoClickC
 TEST_P(PlateNoClick, MeasuresNothing) {
     GetParam().gesture(*this);
     EXPECT_EQ(massFields(), allFive(""));
-    EXPECT_EQ(Unit1::PathState.FieldB, 0.0);
+    EXPECT_EQ(Form1->PathState.FieldB, 0.0);
     EXPECT_TRUE(errors.boxes.isEmpty());
 }
 
@@ -251,11 +251,11 @@ TEST_F(Plate, TypedDistanceIsUsedByAClickWithoutAMove) {
 
 TEST_F(Plate, FieldAtTheMomentOfTheClickCounts) {
     measure(282);
-    const double massAt40 = Unit1::PathState.IonMass;
+    const double massAt40 = Form1->PathState.IonMass;
     setB2(80);
     clickHere(282);
-    EXPECT_EQ(Unit1::PathState.FieldB, 0.08);
-    EXPECT_DOUBLE_EQ(Unit1::PathState.IonMass, 2 * massAt40);
+    EXPECT_EQ(Form1->PathState.FieldB, 0.08);
+    EXPECT_DOUBLE_EQ(Form1->PathState.IonMass, 2 * massAt40);
     EXPECT_EQ(massFields(), allFive("40,0"));
     setB2(20);
     clickHere(282);
@@ -275,15 +275,15 @@ class PlateBadText : public Plate, public ::testing::WithParamInterface<BadTextC
 TEST_P(PlateBadText, ShowsTheErrorBoxAndKeepsMassButStoresTheField) {
     measure(282);
     ASSERT_EQ(massFields(), allFive("20,0"));
-    const double mass = Unit1::PathState.IonMass;
+    const double mass = Form1->PathState.IonMass;
     setB2(80);
     typeDistance(QString::fromUtf8(GetParam().text));
     clickHere(282);
     EXPECT_EQ(errors.boxes, QStringList(QStringLiteral("'%1' is not a valid floating point value.")
                                             .arg(QString::fromUtf8(GetParam().text))));
     EXPECT_EQ(massFields(), allFive("20,0"));
-    EXPECT_EQ(Unit1::PathState.IonMass, mass);
-    EXPECT_EQ(Unit1::PathState.FieldB, 0.08);
+    EXPECT_EQ(Form1->PathState.IonMass, mass);
+    EXPECT_EQ(Form1->PathState.FieldB, 0.08);
     EXPECT_EQ(distance(), GetParam().text);
 }
 
@@ -364,6 +364,7 @@ protected:
 
 TEST_F(PlateAfterRun, EachNeonLineMeasuresItsMassNumber) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
     const std::map<int, int> counts =
         counted({{20, Form1->Edit19}, {21, Form1->Edit20}, {22, Form1->Edit22}});
     ASSERT_FALSE(counts.empty());
@@ -425,14 +426,15 @@ TEST_F(PlateAfterRun, EveryMercuryMarkMeasuresACountedMassNumber) {
 
 TEST_F(PlateAfterRun, MovingB2AfterTheRunScalesTheMassOfALine) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
     const std::map<int, int> marks = marksPerColumn();
     ASSERT_TRUE(marks.count(282)) << "the neon-20 line lies at column 282";
     const double at40 = massAt(282);
     EXPECT_NEAR(at40, 20.0, 0.1);
-    const double ionMass = Unit1::PathState.IonMass;
+    const double ionMass = Form1->PathState.IonMass;
     setB2(80);
     clickHere(282, 79);
-    EXPECT_DOUBLE_EQ(Unit1::PathState.IonMass, 2 * ionMass);
+    EXPECT_DOUBLE_EQ(Form1->PathState.IonMass, 2 * ionMass);
     EXPECT_NEAR(ms::textToReal(Form1->Edit13->text().toStdString(), ','), 2 * at40, 0.1);
 }
 
@@ -446,11 +448,16 @@ struct RunResult {
 
 class PlateDuringRun : public PlateAfterRun {
 protected:
+    void SetUp() override {
+        PlateAfterRun::SetUp();
+        start_ = Form1->PathState;
+    }
+
     /// A neon run from the same start each time; `betweenIons` runs while the run processes
     /// pending events before ion 100.
     RunResult runNeon(const std::function<void()>& betweenIons) {
         QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton);
-        Unit1::PathState = start_;
+        Form1->PathState = start_;
         ms::randomStream().seed(12345);
         const auto connection =
             QObject::connect(Form1->Edit1, &QLineEdit::textChanged, [&](const QString& ion) {
@@ -458,11 +465,12 @@ protected:
                     QTimer::singleShot(0, Form1, betweenIons);
             });
         QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+        scenes::waitForRunEnd();
         QObject::disconnect(connection);
         return {Form1->Image1->picture(),
                 Form1->Image2->picture(),
                 {Form1->Edit19->text(), Form1->Edit20->text(), Form1->Edit22->text()},
-                Unit1::PathState};
+                Form1->PathState};
     }
 
     static void expectSameRun(const RunResult& a, const RunResult& b) {
@@ -480,7 +488,8 @@ protected:
         EXPECT_EQ(a.state.PixelY, b.state.PixelY);
     }
 
-    const ms::PathState start_ = Unit1::PathState;
+    /// The integrator state every run starts from.
+    ms::PathState start_;
 };
 
 TEST_F(PlateDuringRun, AClickBetweenTwoIonsLeavesTheFollowingPathsUnchanged) {

@@ -17,7 +17,6 @@
 #include "ionrun.h"
 #include "massspectrumwindow.h"
 #include "resultsmenu.h"
-#include "runresults.h"
 #include "unit1_substances.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -271,6 +270,7 @@ protected:
         });
         between.start(0);
         QTest::mouseClick(start, Qt::LeftButton);
+        EXPECT_TRUE(scenes::waitForRunEnd()) << "the run hangs";
     }
 
     void mercuryAt1mT() {
@@ -433,8 +433,8 @@ protected:
             EXPECT_TRUE(conversionError.match(box).hasMatch()) << box.toStdString();
         errors.boxes.clear();
 
-        EXPECT_GE(Unit1::IonNumber, 0);
-        EXPECT_LE(Unit1::IonNumber, ms::kIonsPerRun + 1);
+        EXPECT_GE(Form1->IonNumber, 0);
+        EXPECT_LE(Form1->IonNumber, ms::kIonsPerRun + 1);
         for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
             long sum = 0;
             for (Unit1::FieldMember field : s.counterFields) {
@@ -445,7 +445,7 @@ protected:
             }
             EXPECT_LE(sum, ms::kIonsPerRun);
 
-            const ms::RunRecord& record = RunResults::record(s.substance);
+            const ms::RunRecord& record = Form1->session().record(s.substance);
             const std::vector<int>& counts = record.counts();
             EXPECT_LE(record.ionsFlown(), ms::kIonsPerRun);
             EXPECT_LE(record.ionsAtPassSpeed(), record.ionsFlown());

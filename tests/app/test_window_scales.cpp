@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QBackingStore>
+#include <QDeadlineTimer>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,6 +58,27 @@ std::optional<int> pictureIndex(int device, double origin, double s) {
     return static_cast<int>(std::floor(p));
 }
 
+/// Counts the repaints, repaint requests and queued calls that the event loop delivers to any
+/// object while it lives.
+class RepaintWatch : public QObject {
+public:
+    RepaintWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~RepaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    RepaintWatch(const RepaintWatch&) = delete;
+    RepaintWatch& operator=(const RepaintWatch&) = delete;
+
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Paint || type == QEvent::UpdateRequest || type == QEvent::MetaCall ||
+            type == QEvent::UpdateLater)
+            ++delivered;
+        return false;
+    }
+};
+
 class Scale : public PlateTest {
 protected:
     void SetUp() override {
@@ -67,11 +89,16 @@ protected:
     /// The device pixels of a window as its backing store holds them after every pending
     /// repaint, partial ones included: what the screen receives.
     QImage shown(QWidget* window = Form1) const {
-        // A drawing schedules its control's repaint, which schedules the window's paint: a few
-        // rounds of event processing let each reach the backing store, whatever the load.
-        for (int round = 0; round < 4; ++round)
-            ms::toolkit::processAllPendingEvents();
-        QTest::qWait(50);
+        // A drawing schedules its control's repaint, which schedules the window's paint: rounds
+        // of event processing go on until one delivers no repaint and no queued call, so that
+        // each has reached the backing store, whatever the load.
+        RepaintWatch watch;
+        const QDeadlineTimer hang(30'000);
+        do {
+            watch.delivered = 0;
+            for (int round = 0; round < 4; ++round)
+                ms::toolkit::processAllPendingEvents();
+        } while (watch.delivered > 0 && !hang.hasExpired());
         QPaintDevice* device = window->backingStore()->paintDevice();
         EXPECT_EQ(device->devType(), QInternal::Image);
         return static_cast<const QImage*>(device)->copy().convertToFormat(QImage::Format_RGB32);
@@ -138,10 +165,11 @@ TEST_F(Scale, PicturesAreDrawnByNearestNeighbourAfterARun) {
     // must hold the pixels that the same draws give without a window, and the screen must show
     // them as a full paint of the pictures by nearest neighbour would.
     ms::RandomStream stream = ms::randomStream();
-    ms::PathState state = Unit1::PathState;
+    ms::PathState state = Form1->PathState;
     ms::Picture16 apparatus = Form1->Image1->picture();
     ms::Picture16 plate = Form1->Image2->picture();
     Form1->BitBtn4->click();
+    ASSERT_TRUE(scenes::waitForRunEnd());
     ASSERT_EQ(Form1->Edit1->text(), "200");
 
     ms::Canvas apparatusCanvas(apparatus);

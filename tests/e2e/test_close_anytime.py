@@ -16,13 +16,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xsession import (ERROR_BOX, MAIN, WINDOW_BUTTONS, Failure, Session, main_guarded,
+from xsession import (ERROR_BOX, MAIN, ROWS, WINDOW_BUTTONS, Failure, Session, main_guarded,
                       wait_until)
 
-START = (8 + 64, 296 + 16)
+START = (ROWS.place("Form1", "BitBtn4")[0] + 64, ROWS.place("Form1", "BitBtn4")[1] + 16)
 SUBSTANCES = [(48, 21 + 52 * i) for i in range(5)]
-B2_BAR = (184 + 60, 40 + 8)
-DISTANCE_FIELD = (648 + 20, 364 + 10)
+B2_BAR = (ROWS.place("Form1", "ScrollBar1")[0] + 60, ROWS.place("Form1", "ScrollBar1")[1] + 8)
+DISTANCE_FIELD = (ROWS.place("Form1", "Edit15")[0] + 20, ROWS.place("Form1", "Edit15")[1] + 10)
 PLATE = (400, 320)
 APPARATUS = (400, 100)
 SPECTRUM = r"^Massenspektrum$"

@@ -16,26 +16,30 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xsession import FILTER, MAIN, Failure, Session, main_guarded, wait_until
+from xsession import FILTER, MAIN, ROWS, Failure, Session, main_guarded, wait_until
 
 # Main window places, client coordinates (left, top, width, height).
-SUBSTANCE_NAME = (152, 496, 97, 21)       # Edit10 in the ion source box
-B2_FIELD = (224, 15, 25, 11)              # Edit5
-B2_BAR = (184, 40, 121, 17)               # ScrollBar1
-ION_NUMBER = (296, 70, 25, 17)            # Edit1
-START_BUTTON = (8, 296, 129, 33)
-BOX_CAPTION = (396, 388, 349, 14)         # the visible evaluation box's caption
-MAGNESIUM_COUNTERS = [(452, 420, 41, 21), (452, 444, 41, 21), (452, 468, 41, 21)]
-MAGNESIUM_MASS = (580, 476, 57, 21)       # Edit26
-DISTANCE = (648, 364, 41, 21)             # Edit15
-PLATE = (249, 283, 500, 80)               # Image2
-PLATE_CAPTION = (15, 5, 81, 17)           # the "Photoplatte" field, in plate coordinates
+SUBSTANCE_NAME = ROWS.place("Form1", "Edit10")     # in the ion source box
+B2_FIELD = ROWS.place("Form1", "Edit5")
+B2_BAR = ROWS.place("Form1", "ScrollBar1")
+ION_NUMBER = ROWS.place("Form1", "Edit1")
+START_BUTTON = ROWS.place("Form1", "BitBtn1")
+BOX_CAPTION = ROWS.place("Form1", "GroupBox4")[:3] + (14,)  # the visible box's caption strip
+MAGNESIUM_COUNTERS = ROWS.places("Form1", "Edit23", "Edit24", "Edit25")
+MAGNESIUM_MASS = ROWS.place("Form1", "Edit26")
+DISTANCE = ROWS.place("Form1", "Edit15")
+# The window's creation puts the plate's left edge 125 px right of the apparatus picture's
+# (50 px right of the filter exit at picture column 75), one pixel right of its description.
+PLATE = (ROWS.place("Form1", "Image1")[0] + 125,) + ROWS.place("Form1", "Image2")[1:]
+# The "Photoplatte" field, in plate coordinates.
+PLATE_CAPTION = ((ROWS.place("Form1", "Edit2")[0] - PLATE[0],
+                  ROWS.place("Form1", "Edit2")[1] - PLATE[1]) + ROWS.place("Form1", "Edit2")[2:])
 MARK = (0, 255, 0)                        # a lime plate mark
 
 # Filter window places: the value fields of v, A, B and E, and the picture.
-FILTER_FIELDS = {"v": (160, 346, 17, 17), "A": (80, 425, 25, 13), "B": (152, 259, 33, 17),
-                 "E": (152, 222, 25, 17)}
-FILTER_PICTURE = (24, 184, 200, 300)
+FILTER_FIELDS = {"v": ROWS.place("Form2", "Edit1"), "A": ROWS.place("Form2", "Edit2"),
+                 "B": ROWS.place("Form2", "Edit3"), "E": ROWS.place("Form2", "Edit4")}
+FILTER_PICTURE = ROWS.place("Form2", "Image1")
 
 
 def pixels(ppm):

@@ -13,18 +13,19 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xsession import (COLLECTION, FILTER, MAIN, SOURCE, SPECTROGRAPH, Failure, Session,
+from xsession import (COLLECTION, FILTER, MAIN, ROWS, SOURCE, SPECTROGRAPH, Failure, Session,
                       main_guarded, wait_until)
 
 # Text controls per window, as (name, left, top, width, height) in client coordinates.
 TEXT_CONTROLS = {
-    MAIN: [("Memo6", 328, 516, 57, 29), ("Memo3", 524, 412, 220, 50),
-           ("Edit15", 648, 364, 41, 21), ("Edit19", 452, 420, 41, 21)],
-    FILTER: [("Memo1", 16, 16, 369, 145), ("Edit4", 152, 222, 25, 17)],
-    SOURCE: [("Memo1", 8, 0, 489, 385)],
-    SPECTROGRAPH: [("Memo1", 8, 8, 665, 137), ("Memo2", 480, 144, 201, 257),
-                   ("Memo3", 8, 520, 457, 33)],
-    COLLECTION: [("Memo1", 0, 0, 297, 33), ("Edit1", 64, 32, 161, 27)],
+    caption: [(name,) + ROWS.place(window, name) for name in names]
+    for caption, window, names in [
+        (MAIN, "Form1", ["Memo6", "Memo3", "Edit15", "Edit19"]),
+        (FILTER, "Form2", ["Memo1", "Edit4"]),
+        (SOURCE, "Form3", ["Memo1"]),
+        (SPECTROGRAPH, "Form4", ["Memo1", "Memo2", "Memo3"]),
+        (COLLECTION, "Form5", ["Memo1", "Edit1"]),
+    ]
 }
 
 

@@ -25,35 +25,34 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xsession import (COLLECTION, ERROR_BOX, FILTER, MAIN, SOURCE, SPECTROGRAPH, WINDOW_BUTTONS,
-                      Failure, Session, main_guarded, wait_until)
+from xsession import (COLLECTION, ERROR_BOX, FILTER, MAIN, ROWS, SOURCE, SPECTROGRAPH,
+                      WINDOW_BUTTONS, Failure, Session, main_guarded, wait_until)
 
 SECONDARY = [FILTER, SOURCE, SPECTROGRAPH, COLLECTION]
 
 # Main window places (client coordinates: left, top, width, height).
-START = (8, 296, 129, 33)
-NEU = (8, 336, 129, 33)
-ABBRUCH = (8, 376, 129, 33)
-PLATE = (248, 283, 500, 80)
-DISTANCE_FIELD = (648, 364, 41, 21)
+START = ROWS.place("Form1", "BitBtn4")
+NEU = ROWS.place("Form1", "BitBtn8")
+ABBRUCH = ROWS.place("Form1", "BitBtn7")
+PLATE = ROWS.place("Form1", "Image2")
+DISTANCE_FIELD = ROWS.place("Form1", "Edit15")
 SUBSTANCE_ITEM_TOP = 21  # the first item's row in the substance box; rows are 52 px apart
 SUBSTANCE_ROW = 52
 MERCURY = 4
 
 # Scroll bars per window: (left, top, width, height).
 SCROLL_BARS = {
-    MAIN: [(184, 40, 121, 17)],
-    FILTER: [(240, 224, 121, 17), (240, 264, 121, 17), (240, 368, 113, 17), (240, 432, 121, 17)],
+    MAIN: ROWS.places("Form1", "ScrollBar1"),
+    FILTER: ROWS.places("Form2", "ScrollBar4", "ScrollBar3", "ScrollBar1", "ScrollBar2"),
 }
 
 # Text controls per window: (left, top, width, height).
 TEXT_CONTROLS = {
-    MAIN: [(648, 364, 41, 21), (328, 516, 57, 29), (524, 412, 220, 50), (452, 420, 41, 21),
-           (580, 476, 57, 21), (152, 496, 97, 21), (296, 70, 25, 17)],
-    FILTER: [(16, 16, 369, 145), (152, 222, 25, 17), (80, 425, 25, 13)],
-    SOURCE: [(8, 0, 489, 385)],
-    SPECTROGRAPH: [(8, 8, 665, 137), (480, 144, 201, 257), (8, 520, 457, 33)],
-    COLLECTION: [(0, 0, 297, 33), (64, 32, 161, 27)],
+    MAIN: ROWS.places("Form1", "Edit15", "Memo6", "Memo4", "Edit23", "Edit26", "Edit10", "Edit1"),
+    FILTER: ROWS.places("Form2", "Memo1", "Edit4", "Edit2"),
+    SOURCE: ROWS.places("Form3", "Memo1"),
+    SPECTROGRAPH: ROWS.places("Form4", "Memo1", "Memo2", "Memo3"),
+    COLLECTION: ROWS.places("Form5", "Memo1", "Edit1"),
 }
 
 KEYS = ["Tab", "shift+Tab", "space", "Return", "KP_Enter", "Escape", "Left", "Right", "Up",
@@ -96,12 +95,11 @@ class Driver:
         first = sorted(self.win)
         listing = self.s.run(["wmctrl", "-l"], check=False)
         search = self.s.run(["xdotool", "search", "--name", MAIN], check=False)
-        wm = self.s.helpers[1].poll()
+        wm = self.s.window_manager_state()
         self.note(f"main window not listed (listed: {first}); again: wmctrl -l status "
                   f"{listing.returncode} "
                   f"{listing.stdout.strip()!r} {listing.stderr.strip()!r}; windows by name "
-                  f"{search.stdout.split()}; window manager "
-                  f"{'running' if wm is None else f'ended with {wm}'}")
+                  f"{search.stdout.split()}; window manager {wm}")
 
         def listed():
             self.win = self.s.shown()

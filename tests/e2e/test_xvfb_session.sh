@@ -29,11 +29,17 @@ pids+=("$program")
 main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Massenspektrograph +KALMIROX +H\.Dormik$' | head -n1) ||
     fail "main window not found"
 
-# The client area's absolute position; "Info Filter" lies at (8, 424), 129 x 25 px.
+# The client area's absolute position, and the place of "Info Filter" (BitBtn6) in it as the
+# build wrote it beside the program.
 geometry=$(xwininfo -id "$main")
 x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
 y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-xdotool mousemove --sync $((x + 8 + 64)) $((y + 424 + 12)) click 1
+read -r left top width height < <(python3 -c '
+import json, sys
+rows = json.load(open(sys.argv[1]))["windows"][0]["controls"]
+print(*next(r["place"] for r in rows if r["name"] == "BitBtn6"))' "${MS_WINDOW_ROWS:-$(dirname "$binary")/windowrows.json}") ||
+    fail "the windows' rows are missing"
+xdotool mousemove --sync $((x + left + width / 2)) $((y + top + height / 2)) click 1
 
 timeout 30 xdotool search --sync --onlyvisible --name '^Info Filter$' >/dev/null ||
     fail "the filter window did not appear"

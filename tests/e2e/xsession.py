@@ -1,11 +1,13 @@
 """A private X session for driving the real program as a person would.
 
-Starts Xvfb on a free display with openbox as window manager, starts the program in it and
+Starts the private desktop of scripts/lib/xdesktop.sh (Xvfb on a free display with openbox as
+window manager), starts the program in it and
 offers the pointer and keyboard through xdotool, windows by caption, window-manager closing
 through wmctrl and screenshots of screen rectangles through ImageMagick's import. Every wait
 is a hang timeout on a condition (30 s unless told), never a timing assumption.
 """
 
+import json
 import os
 import re
 import shutil
@@ -16,6 +18,9 @@ import time
 
 HANG_TIMEOUT = 30.0
 
+# The repository's top folder.
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
 # The captions of the five windows, as the program shows them.
 MAIN = r"^Massenspektrograph +KALMIROX +H\.Dormik$"
 FILTER = r"^Info Filter$"
@@ -25,13 +30,55 @@ COLLECTION = r"^KALMIROX$"
 # The standard error box carries the program's name as its caption.
 ERROR_BOX = r"^massenspektrograph$"
 
+
+class WindowRows:
+    """The controls of the program's windows as the build wrote them from the windows' own
+    description (windowrows.json beside the program, or the file MS_WINDOW_ROWS names), so
+    that the tests find each control where the program puts it."""
+
+    def __init__(self, path):
+        try:
+            with open(path, encoding="utf-8") as f:
+                windows = json.load(f)["windows"]
+        except OSError as e:
+            raise SystemExit(f"FAIL: the windows' rows are missing ({e}); build the target "
+                             "ms_windowrows_json") from e
+        self.windows = {w["name"]: w for w in windows}
+
+    def place(self, window, control):
+        """(left, top, width, height) of a control in its window's client area, as the
+        description places it, through the group boxes that hold it."""
+        rows = {c["name"]: c for c in self.windows[window]["controls"]}
+        row = rows[control]
+        left, top, width, height = row["place"]
+        parent = row["parent"]
+        while parent != window:
+            box = rows[parent]
+            left += box["place"][0]
+            top += box["place"][1]
+            parent = box["parent"]
+        return (left, top, width, height)
+
+    def places(self, window, *controls):
+        return [self.place(window, c) for c in controls]
+
+
+def _rows_path():
+    if os.environ.get("MS_WINDOW_ROWS"):
+        return os.environ["MS_WINDOW_ROWS"]
+    binary = sys.argv[1] if len(sys.argv) > 1 else ""
+    return os.path.join(os.path.dirname(os.path.abspath(binary)), "windowrows.json")
+
+
+ROWS = WindowRows(_rows_path())
+
 # The main window's buttons that show the four other windows (client coordinates: left, top,
 # width, height), with the window each shows.
 WINDOW_BUTTONS = {
-    FILTER: (8, 424, 129, 25),
-    SOURCE: (8, 456, 129, 25),
-    SPECTROGRAPH: (8, 488, 129, 25),
-    COLLECTION: (8, 520, 129, 25),
+    FILTER: ROWS.place("Form1", "BitBtn6"),
+    SOURCE: ROWS.place("Form1", "BitBtn9"),
+    SPECTROGRAPH: ROWS.place("Form1", "BitBtn10"),
+    COLLECTION: ROWS.place("Form1", "BitBtn11"),
 }
 
 
@@ -57,61 +104,39 @@ class Session:
     def __init__(self, binary, width=1024, height=768):
         self.binary = binary
         self.work = tempfile.mkdtemp(prefix="ms-e2e-")
-        self.helpers = []
         self.program = None
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.helpers.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as f:
-            number = f.readline().strip()
-        if not number:
+        # The desktop is the one scripts/lib/xdesktop.sh makes for every check that drives the
+        # program: Xvfb with openbox, served until our end of its standard input closes.
+        self.desktop = subprocess.Popen(
+            ["bash", os.path.join(REPOSITORY, "scripts", "lib", "xdesktop-serve.sh"), self.work,
+             f"{width}x{height}"],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        display = self.desktop.stdout.readline().strip()
+        if not display:
+            reason = self.desktop.stderr.read().strip()
             self.__exit__(None, None, None)
-            raise Failure("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{number}")
+            raise Failure(f"no desktop: {reason}")
+        self.env = dict(os.environ, DISPLAY=display)
         self.env.pop("QT_QPA_PLATFORM", None)
-        wm_log = os.path.join(self.work, "openbox.log")
-        try:
-            self._start_window_manager(wm_log)
-        except Failure as e:
-            with open(wm_log) as log:
-                detail = log.read().strip()
-            self.__exit__(None, None, None)
-            raise Failure(f"{e} (display :{number}): {detail}") from e
-
-    def _start_window_manager(self, log_path, attempts=3):
-        """Starts openbox and waits until it manages the display. On a busy machine openbox
-        now and then fails to open a display that has just come up and exits at once; it is
-        then started again, up to `attempts` times."""
-        for attempt in range(attempts):
-            with open(log_path, "a") as log:
-                wm = subprocess.Popen(["openbox"], env=self.env, stdout=log,
-                                      stderr=subprocess.STDOUT)
-            self.helpers.append(wm)
-            state = wait_until(
-                lambda: ("gone" if wm.poll() is not None else
-                         "up" if self.run(["wmctrl", "-m"], check=False).returncode == 0 else
-                         None),
-                what="the window manager")
-            if state == "up":
-                return
-        raise Failure(f"the window manager exited {attempts} times")
 
     def __enter__(self):
         return self
 
     def __exit__(self, *exc):
         self.stop_program()
-        for p in reversed(self.helpers):
-            p.terminate()
+        if self.desktop.poll() is None:
+            self.desktop.stdin.close()
             try:
-                p.wait(timeout=HANG_TIMEOUT)
+                self.desktop.wait(timeout=HANG_TIMEOUT)
             except subprocess.TimeoutExpired:
-                p.kill()
+                self.desktop.kill()
+                self.desktop.wait()
         shutil.rmtree(self.work, ignore_errors=True)
+
+    def window_manager_state(self):
+        """Whether the window manager answers, in words, for a note on a failure."""
+        answered = self.run(["wmctrl", "-m"], check=False).returncode == 0
+        return "answering" if answered else "not answering"
 
     # Processes -----------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "forms.h"
 #include "platform.h"
 #include "randomstream.h"
+#include "scenes.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -67,13 +68,14 @@ bool runMagnesium() {
     // As when the user clicks it: the start button takes the focus, then runs.
     Form1->BitBtn1->setFocus(Qt::MouseFocusReason);
     Form1->BitBtn1->click();
+    const bool ended = scenes::waitForRunEnd();
 
     const QPointF local(kPointerColumn, kPointerRow);
     QMouseEvent move(QEvent::MouseMove, local, Form1->Image2->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(Form1->Image2, &move);
     ms::toolkit::processAllPendingEvents();
-    return Form1->Edit15->text() == QStringLiteral("26,5") && Unit1::IonNumber > 200;
+    return ended && Form1->Edit15->text() == QStringLiteral("26,5") && Form1->IonNumber > 200;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "forms.h"
 #include "platform.h"
 #include "randomstream.h"
+#include "scenes.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ bool runNeon() {
     // As when the user clicks it: the start button takes the focus, then runs.
     Form1->BitBtn4->setFocus(Qt::MouseFocusReason);
     Form1->BitBtn4->click();
-    if (Unit1::IonNumber <= 200)
+    if (!scenes::waitForRunEnd() || Form1->IonNumber <= 200)
         return false;
 
     const QPointF local(strongestLine(Form1->Image2->picture()), kPointerRow);

@@ -9,44 +9,18 @@
 
 #include "forms.h"
 #include "massspectrumwindow.h"
-#include "plategeometry.h"
 #include "platform.h"
-#include "randomstream.h"
 #include "resultsmenu.h"
-#include "runresults.h"
+#include "scenes.h"
 #include "unit1.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-
-/// Moves the pointer to a plate column and clicks there with the left button.
-void measureAt(int column) {
-    QWidget* plate = Form1->Image2;
-    const QPointF at(column, 40);
-    QMouseEvent move(QEvent::MouseMove, at, plate->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(plate, &move);
-    QMouseEvent press(QEvent::MouseButtonPress, at, plate->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(plate, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, plate->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(plate, &release);
-}
-
-/// Measures the line of a mass number where the latest run of the substance landed it.
-void measureLine(ms::Substance substance, int massNumber) {
-    const auto& landing = RunResults::record(substance).landingOffsets();
-    const auto at = landing[static_cast<std::size_t>(ms::lineOf(substance, massNumber))];
-    if (at)
-        measureAt(*at - ms::plate::kGapFromExit);
-}
 
 bool save(ResultsMenu& menu, const QString& file) {
     menu.showSpectrum();
@@ -74,15 +48,15 @@ int main(int argc, char* argv[]) {
     auto* menu = Form1->findChild<ResultsMenu*>();
     const QString folder = QString::fromLocal8Bit(argv[1]);
 
-    ms::randomStream().seed(3274);
-    Form1->BitBtn4->click();
-    measureLine(ms::Substance::Neon, 20);
-    measureLine(ms::Substance::Neon, 22);
-    bool ok = save(*menu, folder + QStringLiteral("/spectrum_neon.png"));
+    bool ok = scenes::runSubstance(ms::Substance::Neon, 40, 3274);
+    scenes::measureLine(ms::Substance::Neon, 20);
+    scenes::measureLine(ms::Substance::Neon, 22);
+    ok = save(*menu, folder + QStringLiteral("/spectrum_neon.png")) && ok;
 
+    // The mercury run seeds itself from the clock.
     Form1->RadioGroup1->setItemIndex(4);
-    Form1->BitBtn5->click();
-    measureLine(ms::Substance::Mercury, 202);
+    ok = scenes::runVisibleSubstance() && ok;
+    scenes::measureLine(ms::Substance::Mercury, 202);
     ok = save(*menu, folder + QStringLiteral("/spectrum_mercury.png")) && ok;
     destroyForms();
     return ok ? 0 : 1;

@@ -1,0 +1,99 @@
+#include "plateannouncements.h"
+
+#include "announcer.h"
+#include "unit1.h"
+#include "unit1_substances.h"
+
+#include "numberformat.h"
+#include "platelines.h"
+#include "platemeasurement.h"
+#include "platform.h"
+#include "spokenresults.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QObject>
+
+namespace {
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const ms::RunRecord& shownRecord() {
+    return Form1->session().record(
+        Unit1::kSubstances[static_cast<std::size_t>(Form1->RadioGroup1->itemIndex())].substance);
+}
+
+/// True while the plate's own line walk moves the cursor: the line's sentence names the
+/// distance, the cursor's move need not.
+bool walkingTheLines = false;
+
+/// Ctrl+Right and Ctrl+Left on the plate: to the next or previous line of the latest run.
+class LineWalk final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier ||
+            (key->key() != Qt::Key_Right && key->key() != Qt::Key_Left))
+            return false;
+        auto* plate = static_cast<ms::toolkit::ImageControl*>(watched);
+        const ms::RunRecord& record = shownRecord();
+        const auto line = ms::plate::neighbourLine(record, plate->cursorColumn(),
+                                                   key->key() == Qt::Key_Right ? 1 : -1);
+        if (!line) {
+            Announcer::say(Form1, ms::plate::linesOnPlate(record).empty()
+                                      ? QStringLiteral("Keine Linie auf der Photoplatte")
+                                      : QStringLiteral("Keine weitere Linie"));
+            return true;
+        }
+        walkingTheLines = true;
+        plate->pointCursorAt(line->column);
+        walkingTheLines = false;
+        const auto index = static_cast<std::size_t>(line->index);
+        Announcer::say(Form1, fromStd(ms::spoken::line(
+                                  line->index + 1, ms::spoken::lineDistance(record, line->index),
+                                  record.counts()[index], ms::toolkit::decimalSeparator())));
+        return true;
+    }
+};
+
+} // namespace
+
+namespace PlateAnnouncements {
+
+void connectPlate() {
+    ms::toolkit::ImageControl* plate = Form1->Image2;
+    plate->installEventFilter(new LineWalk(plate));
+    // With the plate focused, the student moves the cursor by the keyboard: its distance is
+    // said as the field shows it. These run after the plate's handlers, which wrote the field.
+    QObject::connect(plate, &ms::toolkit::ImageControl::mouseMoved, plate, [plate] {
+        if (plate->hasFocus() && !walkingTheLines)
+            Announcer::say(Form1, Form1->Edit15->text() + QStringLiteral(" cm"));
+    });
+    // A measurement whose distance reads as a number has written the mass fields; one that
+    // does not has shown the error box, which the screen reader reads.
+    QObject::connect(plate, &ms::toolkit::ImageControl::clicked, plate, [] {
+        try {
+            ms::textToReal(Form1->Edit15->text().toStdString(), ms::toolkit::decimalSeparator());
+        } catch (const ms::ConversionError&) {
+            return;
+        }
+        Announcer::say(Form1,
+                       fromStd(ms::spoken::measuredMass(Form1->Edit13->text().toStdString())));
+    });
+}
+
+void runEnded(ms::Substance substance, bool cancelled) {
+    if (!Form1)
+        return;
+    Announcer::say(Form1, fromStd(ms::spoken::runEnd(Form1->session().record(substance), cancelled,
+                                                     ms::toolkit::decimalSeparator())));
+}
+
+} // namespace PlateAnnouncements

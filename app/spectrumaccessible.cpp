@@ -1,0 +1,314 @@
+#include "spectrumaccessible.h"
+
+#include "massspectrumwindow.h"
+
+#include "platform.h"
+#include "spectrumtable.h"
+#include "spokenresults.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+
+#include <vector>
+
+namespace {
+
+/// Layout of the painted window, in pixels at 96 dpi: its margin, the height of a text line
+/// and the left edge of each table column as a share of the table's width.
+constexpr int kMargin = 8;
+constexpr int kLineHeight = 16;
+constexpr double kColumnStarts[ms::spectrumtable::kColumns + 1] = {0,    0.10, 0.25, 0.39,
+                                                                   0.59, 0.71, 0.86, 1.0};
+
+enum class Part { Chart, Table, Totals };
+
+/// One part of the window for a screen reader: reached by Tab, lying over what it reads,
+/// painting nothing and letting the mouse through.
+class SpectrumPart final : public QWidget {
+public:
+    SpectrumPart(Part part, MassSpectrumWindow& window) : part_(part), window_(window) {
+        setFocusPolicy(Qt::TabFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    Part part() const { return part_; }
+    ms::MassSpectrum spectrum() const { return window_.spectrum(); }
+
+private:
+    Part part_;
+    MassSpectrumWindow& window_;
+};
+
+QString fromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+class TableAccessible;
+
+/// One cell of the table: its text is read from the spectrum when asked.
+class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    CellAccessible(const TableAccessible* table, int row, int column)
+        : table_(table), row_(row), column_(column) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface*>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override;
+
+private:
+    const TableAccessible* table_;
+    int row_;
+    int column_;
+};
+
+/// The table: a row per line, the painted columns; the header row is the columns'
+/// descriptions.
+class TableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TableAccessible(SpectrumPart* part) : QAccessibleWidget(part, QAccessible::Table) {}
+    ~TableAccessible() override { dropCells(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Tabelle der Linien");
+        if (t == QAccessible::Description)
+            return QStringLiteral("Je Linie Massenzahl, Anzahl mit Fehler, Anteil mit Fehler, "
+                                  "natürlicher Anteil, Anteil der Simulation und gemessene Masse");
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && child->role() == QAccessible::Cell)
+            for (int i = 0; i < childCount(); ++i)
+                if (this->child(i) == child)
+                    return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c->rect().contains(x, y))
+                return c;
+        return nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        if (static_cast<int>(cells_.size()) != childCount()) {
+            dropCells();
+            for (int r = 0; r < rowCount(); ++r)
+                for (int c = 0; c < columnCount(); ++c)
+                    cells_.push_back(
+                        QAccessible::registerAccessibleInterface(new CellAccessible(this, r, c)));
+        }
+        return QAccessible::accessibleInterface(
+            cells_[static_cast<std::size_t>(row * columnCount() + column)]);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        if (column < 0 || column >= columnCount())
+            return {};
+        return fromStd(ms::spectrumtable::header()[static_cast<std::size_t>(column)]);
+    }
+    QString rowDescription(int row) const override { return cellText(row, 0); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return ms::spectrumtable::kColumns; }
+    int rowCount() const override { return static_cast<int>(part()->spectrum().lines.size()); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+    QString cellText(int row, int column) const {
+        const ms::MassSpectrum s = part()->spectrum();
+        if (row < 0 || row >= static_cast<int>(s.lines.size()) || column < 0 ||
+            column >= columnCount())
+            return {};
+        return fromStd(ms::spectrumtable::row(
+            s.lines[static_cast<std::size_t>(row)], row,
+            ms::toolkit::decimalSeparator())[static_cast<std::size_t>(column)]);
+    }
+
+    /// The cell's place on the screen, where the window paints it.
+    QRect cellRect(int row, int column) const {
+        const QWidget* w = widget();
+        const int left = static_cast<int>(kColumnStarts[column] * w->width());
+        const int right = static_cast<int>(kColumnStarts[column + 1] * w->width());
+        return QRect(w->mapToGlobal(QPoint(left, kLineHeight * (row + 1))),
+                     QSize(right - left, kLineHeight));
+    }
+
+private:
+    const SpectrumPart* part() const { return static_cast<const SpectrumPart*>(widget()); }
+
+    void dropCells() const {
+        for (QAccessible::Id id : cells_)
+            QAccessible::deleteAccessibleInterface(id);
+        cells_.clear();
+    }
+
+    mutable std::vector<QAccessible::Id> cells_;
+};
+
+bool CellAccessible::isValid() const {
+    return table_->isValid();
+}
+QWindow* CellAccessible::window() const {
+    return table_->window();
+}
+QAccessibleInterface* CellAccessible::parent() const {
+    return const_cast<TableAccessible*>(table_);
+}
+QAccessibleInterface* CellAccessible::table() const {
+    return parent();
+}
+QString CellAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name)
+        return table_->cellText(row_, column_);
+    if (t == QAccessible::Description)
+        return table_->columnDescription(column_);
+    return {};
+}
+QRect CellAccessible::rect() const {
+    return table_->cellRect(row_, column_);
+}
+
+/// The chart, named by its summary, and the totals, as text.
+class TextPartAccessible final : public QAccessibleWidget {
+public:
+    explicit TextPartAccessible(SpectrumPart* part)
+        : QAccessibleWidget(part, part->part() == Part::Chart ? QAccessible::Chart
+                                                              : QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* part = static_cast<const SpectrumPart*>(widget());
+        if (t == QAccessible::Name)
+            return fromStd(part->part() == Part::Chart
+                               ? ms::spoken::spectrumSummary(part->spectrum())
+                               : ms::spoken::spectrumTotals(part->spectrum()));
+        if (t == QAccessible::Description && part->part() == Part::Chart)
+            return QStringLiteral("Balkendiagramm über der Massenzahl: gezählter Anteil jeder "
+                                  "Linie mit Fehlerbalken ±√N, natürlicher Anteil (IUPAC) und "
+                                  "Anteil der Zufallsregel der Simulation");
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* partFactory(const QString&, QObject* object) {
+    auto* part = dynamic_cast<SpectrumPart*>(object);
+    if (!part)
+        return nullptr;
+    if (part->part() == Part::Table)
+        return new TableAccessible(part);
+    return new TextPartAccessible(part);
+}
+
+/// Lays the parts over what they read, as the window paints it, at every repaint and resize.
+class PartLayout final : public QObject {
+public:
+    PartLayout(MassSpectrumWindow& window, SpectrumPart* chart, SpectrumPart* table,
+               SpectrumPart* totals)
+        : QObject(&window), window_(window), chart_(chart), table_(table), totals_(totals) {}
+
+    void place() {
+        const int lines = static_cast<int>(window_.spectrum().lines.size());
+        const QRect area = window_.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        const int belowChart = kLineHeight * (4 + lines) + 28;
+        const int chartBottom = area.bottom() - belowChart;
+        chart_->setGeometry(area.left(), area.top(), area.width(), chartBottom - area.top() + 1);
+        const int tableTop = chartBottom + 6 + kLineHeight + 8;
+        table_->setGeometry(area.left(), tableTop, area.width(), kLineHeight * (lines + 1));
+        totals_->setGeometry(area.left(), tableTop + kLineHeight * (lines + 1) + 6, area.width(),
+                             kLineHeight);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Paint)
+            place();
+        return false;
+    }
+
+private:
+    MassSpectrumWindow& window_;
+    SpectrumPart* chart_;
+    SpectrumPart* table_;
+    SpectrumPart* totals_;
+};
+
+/// A part is given its window after it exists, so that a screen reader asking for it as it is
+/// made already finds it whole.
+SpectrumPart* addPart(Part kind, MassSpectrumWindow& window) {
+    auto* part = new SpectrumPart(kind, window);
+    part->setParent(&window);
+    part->show();
+    return part;
+}
+
+} // namespace
+
+void makeSpectrumReadable(MassSpectrumWindow& window) {
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        QAccessible::installFactory(partFactory);
+        factoryInstalled = true;
+    }
+    SpectrumPart* chart = addPart(Part::Chart, window);
+    SpectrumPart* table = addPart(Part::Table, window);
+    SpectrumPart* totals = addPart(Part::Totals, window);
+    chart->setObjectName(QStringLiteral("SpectrumChart"));
+    table->setObjectName(QStringLiteral("SpectrumTable"));
+    totals->setObjectName(QStringLiteral("SpectrumTotals"));
+    auto* layout = new PartLayout(window, chart, table, totals);
+    window.installEventFilter(layout);
+    layout->place();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ionrunmodel.h"
+#include "platemodel.h"
+#include "session.h"
+
+#include "randomstream.h"
+
+namespace ms::presentation {
+
+/// The main window's behaviour and state without a front end: the results of its runs, the ion
+/// run and the plate measurement, which share the integrator state.
+class MainWindowModel {
+public:
+    /// Every draw of the window's runs comes from `stream`, the program's one random stream.
+    explicit MainWindowModel(RandomStream& stream)
+        : run(session, stream), plate(run.PathState, session) {}
+    MainWindowModel(const MainWindowModel&) = delete;
+    MainWindowModel& operator=(const MainWindowModel&) = delete;
+
+    /// The run records, handed to the results menu and the spectrum window.
+    Session session;
+    /// The ion run, its integrator state, IonNumber and StopRequested.
+    IonRunModel run;
+    /// The plate measurement, on the run's integrator state.
+    PlateModel plate;
+
+    /// A change of substance: the measured masses go with the emptied mass fields, and the
+    /// spectrum shows the new substance.
+    void substanceChosen() {
+        session.clearMeasurements();
+        session.changed();
+    }
+};
+
+} // namespace ms::presentation

@@ -1,0 +1,158 @@
+// The sentences a screen reader speaks about the results: numbers as the fields show them,
+// nouns in the right number, the end of a run and the spectrum in one sentence, worked out on a
+// record filled by hand.
+
+#include "massspectrum.h"
+#include "runrecord.h"
+#include "spectrumtable.h"
+#include "spokenresults.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using ms::Substance;
+
+/// An ion at the pass speed on `line`, landing `offset` pixels right of the exit.
+ms::IonOutcome counted(int line, int massNumber, int offset, bool onPlate = true) {
+    ms::IonOutcome ion;
+    ion.massNumber = massNumber;
+    ion.speed = 80000;
+    ion.passedFilter = true;
+    ion.line = line;
+    ion.landingOffset = offset;
+    ion.markedOnPlate = onPlate;
+    return ion;
+}
+
+ms::IonOutcome stoppedInFilter() {
+    ms::IonOutcome ion;
+    ion.massNumber = 20;
+    ion.speed = 5000;
+    return ion;
+}
+
+/// A neon run at 40 mT: 137 ions of 20 at 331 px, 2 of 21 at 348 px, 23 of 22 at 364 px and
+/// 38 ions stopped in the filter.
+ms::RunRecord neonRun() {
+    ms::RunRecord record(Substance::Neon);
+    record.startRun(40);
+    for (int i = 0; i < 137; ++i)
+        record.recordIon(counted(0, 20, 331));
+    for (int i = 0; i < 2; ++i)
+        record.recordIon(counted(1, 21, 348));
+    for (int i = 0; i < 23; ++i)
+        record.recordIon(counted(2, 22, 364));
+    for (int i = 0; i < 38; ++i)
+        record.recordIon(stoppedInFilter());
+    return record;
+}
+
+TEST(SpokenNumbers, AsTheFieldsShowThemWithTheirUnit) {
+    struct Row {
+        const char* what;
+        std::string spoken;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"quarter centimetre, comma", ms::spoken::distance(82.75, ','), "82,75 cm"},
+        {"whole distance has no separator", ms::spoken::distance(83, ','), "83 cm"},
+        {"point where the setting has one", ms::spoken::distance(12.5, '.'), "12.5 cm"},
+        {"one ion", ms::spoken::ions(1), "1 Ion"},
+        {"no ions", ms::spoken::ions(0), "0 Ionen"},
+        {"many ions", ms::spoken::ions(137), "137 Ionen"},
+        {"measured mass", ms::spoken::measuredMass("20,0"), "gemessene Masse 20,0 u"},
+        {"line with distance", ms::spoken::line(2, 20.75, 4, ','), "Linie 2: 20,75 cm, 4 Ionen"},
+        {"line of one ion", ms::spoken::line(1, 41.5, 1, ','), "Linie 1: 41,5 cm, 1 Ion"},
+        {"line nobody reached", ms::spoken::line(3, std::nullopt, 0, ','), "Linie 3: 0 Ionen"},
+        {"mercury's name", std::string(ms::spoken::elementName(Substance::Mercury)), "Quecksilber"},
+        {"lithium spelt correctly", std::string(ms::spoken::elementName(Substance::Lithium)),
+         "Lithium"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.spoken, row.expected) << row.what;
+}
+
+TEST(SpokenRunEnd, NamesHowTheRunEndedAndEveryLineWithItsPlace) {
+    const ms::RunRecord record = neonRun();
+    EXPECT_EQ(ms::spoken::runEnd(record, false, ','),
+              "Lauf beendet: 200 Ionen geflogen, 162 gezählt. Linie 1: 82,75 cm, 137 Ionen. "
+              "Linie 2: 87 cm, 2 Ionen. Linie 3: 91 cm, 23 Ionen.");
+    EXPECT_EQ(ms::spoken::runEnd(record, true, ','),
+              "Lauf abgebrochen: 200 Ionen geflogen, 162 gezählt. Linie 1: 82,75 cm, 137 Ionen. "
+              "Linie 2: 87 cm, 2 Ionen. Linie 3: 91 cm, 23 Ionen.");
+}
+
+TEST(SpokenRunEnd, ALineWithoutIonsHasNoPlace) {
+    ms::RunRecord record(Substance::Lithium);
+    record.startRun(400);
+    record.recordIon(counted(1, 7, 70));
+    record.recordIon(stoppedInFilter());
+    EXPECT_EQ(ms::spoken::lineDistance(record, 0), std::nullopt);
+    EXPECT_EQ(ms::spoken::lineDistance(record, 1), 17.5);
+    EXPECT_EQ(ms::spoken::lineDistance(record, 2), std::nullopt);
+    EXPECT_EQ(ms::spoken::runEnd(record, true, ','),
+              "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 1: 0 Ionen. "
+              "Linie 2: 17,5 cm, 1 Ion.");
+}
+
+TEST(SpokenSummary, OneSentenceForTheWholeSpectrum) {
+    struct Row {
+        const char* what;
+        ms::RunRecord record;
+        const char* expected;
+    };
+    ms::RunRecord oneLine(Substance::Mercury);
+    oneLine.startRun(250);
+    oneLine.recordIon(counted(3, 200, 100));
+    ms::RunRecord nothingCounted(Substance::Boron);
+    nothingCounted.startRun(12);
+    nothingCounted.recordIon(stoppedInFilter());
+    const Row rows[] = {
+        {"neon run", neonRun(),
+         "Neon, B2 = 40 mT: 162 Ionen gezählt, drei Linien; die stärkste bei Massenzahl 20 mit "
+         "137 Ionen"},
+        {"a single ion", oneLine,
+         "Quecksilber, B2 = 250 mT: 1 Ion gezählt, eine Linie; die stärkste bei Massenzahl "
+         "200 mit 1 Ion"},
+        {"nothing counted yet", nothingCounted, "Bor, B2 = 12 mT: noch keine Ionen gezählt"},
+        {"before the first run", ms::RunRecord(Substance::Magnesium), "Magnesium: noch kein Lauf"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ms::spoken::spectrumSummary(ms::massSpectrum(row.record)), row.expected)
+            << row.what;
+}
+
+TEST(SpokenSummary, TheTotalsUnderTheTable) {
+    EXPECT_EQ(ms::spoken::spectrumTotals(ms::massSpectrum(neonRun())),
+              "Ionen gestartet: 200, mit 80000 m/s (gezählt): 162, ohne Spur auf der "
+              "Photoplatte: 38");
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpectrumTableText, TheCellsAsThePaintedTableShowsThem) {
+    ms::SpectrumLine line;
+    line.massNumber = 20;
+    line.count = 137;
+    line.countError = std::sqrt(137.0);
+    line.share = 137 / 162.0;
+    line.shareError = std::sqrt(137.0) / 162;
+    line.naturalShare = 0.9048;
+    line.drawnShare = 0.81;
+    const std::array<std::string, 7> unmeasured = {
+        "1.Linie", "20", "137 ± 11,7", "84,6 % ± 7,2", "90,48 %", "81,0 %", "nicht gemessen"};
+    EXPECT_EQ(ms::spectrumtable::row(line, 0, ','), unmeasured);
+    line.measuredMass = 20.0521;
+    EXPECT_EQ(ms::spectrumtable::row(line, 2, '.')[0], "3.Linie");
+    EXPECT_EQ(ms::spectrumtable::row(line, 2, '.')[6], "20.1 u");
+    EXPECT_EQ(ms::spectrumtable::header()[6], "gemessen");
+}
+
+} // namespace
