@@ -1,5 +1,6 @@
 #include "ionrun.h"
 
+#include "extendedreal.h"
 #include "massnumberrules.h"
 #include "substances.h"
 
@@ -88,7 +89,7 @@ int drawSpeedCode(const DrawFunction& draw) {
 }
 
 double speedOfCode(int speedCode) {
-    return static_cast<double>(speedCode / 10.0L * 10000.0L);
+    return static_cast<double>(static_cast<ExtendedReal>(speedCode) / 10.0 * 10000.0);
 }
 
 PlateMark drawPlateMark(int pixelX, const DrawFunction& draw) {

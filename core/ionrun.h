@@ -58,7 +58,8 @@ int drawMassNumber(Substance substance, int previous, const DrawFunction& draw);
 /// with one value.
 int drawSpeedCode(const DrawFunction& draw);
 
-/// The ion's speed for a speed code: s / 10 × 10000 m/s, exact for every code that occurs.
+/// The ion's speed for a speed code: s / 10 × 10000 m/s, formed in extended precision (as the
+/// integrator's assignments) and stored as double; exact for every code that occurs.
 double speedOfCode(int speedCode);
 
 /// One mark on the plate, in plate pixels. It may lie outside the plate; then it is not drawn.

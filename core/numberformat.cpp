@@ -1,5 +1,6 @@
 #include "numberformat.h"
 
+#include "charconv.h"
 #include "displaytext.h"
 
 #include <algorithm>
@@ -41,11 +42,9 @@ Decimal exactDecimal(double value) {
     // "[-]d.ddd…e±xx" with every digit of the exact value (to_chars is exact and ignores
     // the C library's locale).
     std::array<char, maxSignificantDigits + 16> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::scientific, maxSignificantDigits);
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    const char* end = toScientific(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                   maxSignificantDigits);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const auto e = text.find('e');
     for (const char c : text.substr(0, e))
         if (c >= '0' && c <= '9')
@@ -262,8 +261,7 @@ double textToReal(std::string_view text, char separator) {
 
     std::string canonical = mantissa + 'e' + std::to_string(scale);
     double value = 0;
-    const auto result =
-        std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    const auto result = fromChars(canonical.data(), canonical.data() + canonical.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         if (magnitude > 0 && !isLargestRealInGeneralFormat(mantissa, magnitude))
             rejectText(text);

@@ -3,6 +3,7 @@
 // finite real reads back as a real written the same way, within fifteen digits of it; a
 // fixed-format text that reads back is written the same way again.
 
+#include "bitcast.h"
 #include "fuzzcheck.h"
 #include "numberformat.h"
 
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     std::uint64_t bits = 0;
     std::memcpy(&bits, data, sizeof bits);
-    const double x = std::bit_cast<double>(bits);
+    const double x = ms::bitCast<double>(bits);
     const std::uint8_t choice = size > 8 ? data[8] : 0;
     const char separator = choice & 1 ? '.' : ',';
     const int decimals = 1 + (choice >> 1 & 1);

@@ -2,6 +2,8 @@
 // read back to the value they stand for, every text either reads as the number it spells
 // or is refused, and nothing crashes. The generator is seeded, so a failure repeats.
 
+#include "bitcast.h"
+#include "charconv.h"
 #include "numberformat.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +24,8 @@ namespace {
 /// Decimal exponent of a finite, non-zero real: 10^e ≤ |x| < 10^(e+1).
 int decimalExponent(double x) {
     char buffer[64];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),
-                                 std::chars_format::scientific, 30);
-    const std::string text(buffer, r.ptr);
+    char* end = ms::toScientific(buffer, buffer + sizeof buffer, std::fabs(x), 30);
+    const std::string text(buffer, end);
     return std::stoi(text.substr(text.find('e') + 1));
 }
 
@@ -35,7 +36,7 @@ double generateReal(std::mt19937_64& rng) {
     case 0: {
         double x;
         do
-            x = std::bit_cast<double>(rng());
+            x = ms::bitCast<double>(rng());
         while (!std::isfinite(x));
         return x;
     }
