@@ -33,9 +33,6 @@ TForm1::TForm1(QWidget* parent)
     describe();
     runTimer_ = new QTimer(this);
     runTimer_->setInterval(0);
-    // The keyboard measures on the plate too: it is the last stop of the tab order.
-    Image2->setKeyboardCursor(true);
-    QWidget::setTabOrder(BitBtn11, Image2);
     connectHandlers();
     FormCreate();
     resultsMenu_ = new ResultsMenu(this);
