@@ -1,5 +1,8 @@
 #include "memo.h"
 
+#include "memoaccessible.h"
+
+#include <QAccessible>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextCursor>
@@ -11,6 +14,15 @@ namespace ms::toolkit {
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
     setAcceptDrops(false);
+    describeMemosForScreenReaders();
+    // Qt may have asked for the control's interface while the base class was being built, and
+    // kept Qt's own view of a plain text control: it is dropped, so that every later question
+    // gets the memo's.
+    QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(this);
+    if (asked && !dynamic_cast<MemoAccessible*>(asked)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(asked));
+        QAccessible::queryAccessibleInterface(this);
+    }
 }
 
 bool Memo::canInsertFromMimeData(const QMimeData* source) const {

@@ -11,7 +11,8 @@ namespace ms::toolkit {
 /// A paste takes the memo to at most kMaxLength characters, as a classic edit control's text
 /// limit does: what does not fit is left out, so that a paste of megabytes cannot make every
 /// later key wait for the layout of one enormous paragraph. Texts set by the program are not
-/// limited.
+/// limited. A screen reader reads it as one text with its lines, and finds none of the scroll
+/// bars it never shows (MemoAccessible).
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 

@@ -13,8 +13,10 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,6 +70,46 @@ TEST_F(Accessibility, EveryControlAndPictureOfEveryWindowHasAGermanName) {
             EXPECT_NE(findInTree(root, w), nullptr) << where;
         }
     }
+}
+
+/// Every interface below `from`, as a screen reader walks the tree.
+void walkTree(QAccessibleInterface* from, const std::function<void(QAccessibleInterface*)>& visit) {
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* child = from->child(i)) {
+            visit(child);
+            walkTree(child, visit);
+        }
+}
+
+TEST_F(Accessibility, EveryScrollBarInTheTreeIsAControlWithAName) {
+    // A memo shows no scroll bars and lists none: its text is all a reader finds in it.
+    int memos = 0;
+    for (QWidget* window :
+         {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3),
+          static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form5)}) {
+        QAccessibleInterface* root = accessibleOf(window);
+        ASSERT_NE(root, nullptr);
+        walkTree(root, [&](QAccessibleInterface* iface) {
+            const std::string where =
+                window->objectName().toStdString() + "." +
+                (iface->object() ? iface->object()->objectName().toStdString() : std::string("?"));
+            if (iface->role() == QAccessible::ScrollBar) {
+                EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << where;
+            }
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(iface->object())) {
+                ++memos;
+                EXPECT_EQ(iface->childCount(), 0) << where;
+                EXPECT_EQ(iface->role(), QAccessible::EditableText) << where;
+                EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << where;
+                ASSERT_NE(iface->textInterface(), nullptr) << where;
+                EXPECT_EQ(iface->textInterface()->text(0, iface->textInterface()->characterCount()),
+                          memo->toPlainText())
+                    << where;
+            }
+        });
+    }
+    // Six in the main window, three in the spectrograph window, one in each of the others.
+    EXPECT_EQ(memos, 12);
 }
 
 struct NameRow {

@@ -1,6 +1,7 @@
 // The memo's paste and mouse rules, driven by real Qt events: paste data without text
 // inserts nothing and never crashes, text is pasted as plain text, and a press inside the
-// selected text starts a new selection instead of a drag.
+// selected text starts a new selection instead of a drag. A screen reader reads it as one
+// text, line by line as it wraps, with no scroll bars of its own.
 
 // Mouse events go through the window system layer, so Qt routes them as it routes a real
 // mouse: a move with the button held goes to the control the button was pressed on.
@@ -11,6 +12,7 @@
 #include "classiccolours.h"
 #include "controls.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDrag>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace ms::toolkit;
 
@@ -192,3 +195,120 @@ INSTANTIATE_TEST_SUITE_P(
         LargePasteCase{"NeverHalfACharacter", 32766, false, QString::fromUtf8("\xF0\x9F\x98\x80"),
                        32766}),
     [](const ::testing::TestParamInfo<LargePasteCase>& info) { return info.param.name; });
+
+namespace {
+
+/// The memo as a screen reader sees it, with a paragraph long enough to wrap.
+class MemoReaderTest : public MemoTest {
+protected:
+    void SetUp() override {
+        MemoTest::SetUp();
+        memo->setPlainText(QStringLiteral("Ein Ion fliegt durch das Filter, beschreibt im Feld "
+                                          "B2 einen Halbkreis und trifft die Photoplatte.\n"
+                                          "Zweiter Absatz."));
+        memo->setAccessibleName(QStringLiteral("Versuchstext"));
+        iface = QAccessible::queryAccessibleInterface(memo);
+        ASSERT_NE(iface, nullptr);
+        text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+    }
+
+    QAccessibleInterface* iface = nullptr;
+    QAccessibleTextInterface* text = nullptr;
+};
+
+} // namespace
+
+TEST_F(MemoReaderTest, IsOneTextWithNoScrollBarsOrOtherParts) {
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(iface->state().multiLine);
+    EXPECT_TRUE(iface->state().focusable);
+    EXPECT_EQ(iface->childCount(), 0);
+    EXPECT_EQ(iface->child(0), nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), "Versuchstext");
+    EXPECT_EQ(iface->text(QAccessible::Value), memo->toPlainText());
+    EXPECT_EQ(text->characterCount(), memo->toPlainText().size());
+    EXPECT_EQ(text->text(0, 7), "Ein Ion");
+    // Offsets beyond the text are limited to it.
+    EXPECT_EQ(text->text(-5, 3), "Ein");
+    EXPECT_EQ(text->text(text->characterCount() - 1, 10'000), ".");
+    ASSERT_NE(iface->parent(), nullptr);
+    EXPECT_GE(iface->parent()->indexOfChild(iface), 0);
+}
+
+TEST_F(MemoReaderTest, LinesAreTheLinesTheMemoShows) {
+    // Walking line by line from the start gives back the whole text, each line a row of its
+    // own on the screen.
+    QString joined;
+    QList<int> tops;
+    int start = 0;
+    int end = 0;
+    QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    while (start >= 0 && !line.isEmpty()) {
+        EXPECT_EQ(start, joined.size());
+        EXPECT_EQ(line, text->text(start, end));
+        joined += line;
+        tops << text->characterRect(start).top();
+        line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+    }
+    EXPECT_EQ(joined, memo->toPlainText());
+    ASSERT_GT(tops.size(), 2) << "the first paragraph wraps";
+    for (int i = 1; i < tops.size(); ++i)
+        EXPECT_GT(tops[i], tops[i - 1]);
+
+    // The second paragraph is its own line, and the line before it ends the first paragraph.
+    const int second = memo->toPlainText().indexOf(QStringLiteral("Zweiter"));
+    EXPECT_EQ(text->textAtOffset(second + 3, QAccessible::LineBoundary, &start, &end),
+              "Zweiter Absatz.");
+    EXPECT_EQ(start, second);
+    EXPECT_TRUE(text->textBeforeOffset(second, QAccessible::LineBoundary, &start, &end)
+                    .endsWith(QStringLiteral("Photoplatte.\n")));
+    EXPECT_EQ(end, second);
+    // The end of the text still has its line; past it there is none.
+    EXPECT_EQ(text->textAtOffset(text->characterCount(), QAccessible::LineBoundary, &start, &end),
+              "Zweiter Absatz.");
+    EXPECT_EQ(
+        text->textAtOffset(text->characterCount() + 1, QAccessible::LineBoundary, &start, &end),
+        QString());
+    // Words come from Qt's own rules.
+    EXPECT_EQ(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end).trimmed(), "Ion");
+}
+
+TEST_F(MemoReaderTest, CaretSelectionAndPlacesFollowTheMemo) {
+    text->setCursorPosition(8);
+    EXPECT_EQ(memo->textCursor().position(), 8);
+    EXPECT_EQ(text->cursorPosition(), 8);
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setSelection(0, 4, 7);
+    EXPECT_EQ(memo->textCursor().selectedText(), "Ion");
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(4, 7));
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    // A character's place on the screen leads back to it.
+    const QRect r = text->characterRect(4);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_TRUE(memo->viewport()->rect().contains(memo->viewport()->mapFromGlobal(r.center())));
+    EXPECT_EQ(text->offsetAtPoint(r.center()), 4);
+    EXPECT_EQ(text->offsetAtPoint(memo->mapToGlobal(QPoint(-5, -5))), -1);
+    EXPECT_EQ(text->characterRect(-1), QRect());
+}
+
+TEST_F(MemoReaderTest, EditsByAScreenReaderChangeOnlyAnEditableMemo) {
+    QAccessibleEditableTextInterface* edit = iface->editableTextInterface();
+    ASSERT_NE(edit, nullptr);
+    edit->replaceText(4, 7, QStringLiteral("Teilchen"));
+    EXPECT_TRUE(memo->toPlainText().startsWith("Ein Teilchen fliegt"));
+    edit->deleteText(3, 12);
+    EXPECT_TRUE(memo->toPlainText().startsWith("Ein fliegt"));
+    edit->insertText(-3, QStringLiteral(">"));
+    EXPECT_TRUE(memo->toPlainText().startsWith(">Ein"));
+    memo->setReadOnly(true);
+    EXPECT_TRUE(iface->state().readOnly);
+    const QString before = memo->toPlainText();
+    edit->insertText(0, QStringLiteral("x"));
+    edit->deleteText(0, 100);
+    EXPECT_EQ(memo->toPlainText(), before);
+}
