@@ -54,9 +54,13 @@ void say(QWidget* window, const QString& sentence) {
     auto* notification = new Notification(window, sentence);
     shown = QAccessible::registerAccessibleInterface(notification);
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
+    send(&event);
+}
+
+void send(QAccessibleEvent* event) {
     if (observer)
-        observer(&event);
-    QAccessible::updateAccessibility(&event);
+        observer(event);
+    QAccessible::updateAccessibility(event);
 }
 
 QString lastSaid() {

@@ -18,12 +18,16 @@ namespace Announcer {
 /// drops while no screen reader listens.
 void say(QWidget* window, const QString& sentence);
 
+/// Hands `event` to Qt for a screen reader, as say() hands its notification: the observer sees
+/// it first.
+void send(QAccessibleEvent* event);
+
 /// The sentence said last, empty before the first one.
 QString lastSaid();
 
-/// Receives every event that say() hands to Qt, before Qt hands it on to a screen reader (which
-/// it does only while one listens). For tests, which have no screen reader; an empty function
-/// removes it.
+/// Receives every event that say() and send() hand to Qt, before Qt hands it on to a screen reader
+/// (which it does only while one listens). For tests, which have no screen reader; an empty
+/// function removes it.
 void setObserver(std::function<void(QAccessibleEvent*)> observer);
 
 } // namespace Announcer

@@ -1,19 +1,26 @@
 #include "spectrumaccessible.h"
 
+#include "announcer.h"
 #include "massspectrumwindow.h"
 
 #include "catalogtext.h"
 #include "platform.h"
 #include "spectrumtable.h"
 #include "spokenresults.h"
+#include "tablewalk.h"
 #include "texts/spectrumwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QKeyEvent>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
+using ms::presentation::TableCell;
+using ms::presentation::TableKey;
 using ms::toolkit::catalogText;
 namespace spoken = ms::texts::spectrumwindow::spoken;
 
@@ -29,7 +36,9 @@ constexpr double kColumnStarts[ms::spectrumtable::kColumns + 1] = {0,    0.10, 0
 enum class Part { Chart, Table, Totals };
 
 /// One part of the window for a screen reader: reached by Tab, lying over what it reads,
-/// painting nothing and letting the mouse through.
+/// painting nothing and letting the mouse through. The table has a current cell, which the
+/// arrows, Home, End, Page Up and Page Down move (see ms::presentation::walkTable) and which a
+/// screen reader reads as the focused cell.
 class SpectrumPart final : public QWidget {
 public:
     SpectrumPart(Part part, MassSpectrumWindow& window) : part_(part), window_(window) {
@@ -39,10 +48,60 @@ public:
     Part part() const { return part_; }
     ms::MassSpectrum spectrum() const { return window_.spectrum(); }
 
+    /// The table's current cell, within the table as it is now (a run of another substance
+    /// may have fewer lines than the one the cell was chosen in).
+    TableCell currentCell() const {
+        const int rows = static_cast<int>(spectrum().lines.size());
+        return {std::clamp(current_.row, 0, std::max(0, rows - 1)),
+                std::clamp(current_.column, 0, ms::spectrumtable::kColumns - 1)};
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    /// Tells a screen reader that the current cell has the focus.
+    void focusCurrentCell();
+
     Part part_;
     MassSpectrumWindow& window_;
+    TableCell current_;
 };
+
+/// The key of a table walk that a key press is, if any.
+std::optional<TableKey> tableKeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        if (event.key() == Qt::Key_Home)
+            return TableKey::TableHome;
+        if (event.key() == Qt::Key_End)
+            return TableKey::TableEnd;
+        return std::nullopt;
+    }
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Up:
+        return TableKey::Up;
+    case Qt::Key_Down:
+        return TableKey::Down;
+    case Qt::Key_Left:
+        return TableKey::Left;
+    case Qt::Key_Right:
+        return TableKey::Right;
+    case Qt::Key_Home:
+        return TableKey::Home;
+    case Qt::Key_End:
+        return TableKey::End;
+    case Qt::Key_PageUp:
+        return TableKey::PageUp;
+    case Qt::Key_PageDown:
+        return TableKey::PageDown;
+    default:
+        return std::nullopt;
+    }
+}
 
 QString fromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -68,11 +127,7 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableCellInterface
                    ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -80,8 +135,10 @@ public:
     }
 
     bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    /// The column's header ("Anzahl").
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    /// The row's first cell ("2.Linie"), for the cells right of it.
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -94,12 +151,46 @@ private:
     int column_;
 };
 
+/// A column's header, as the window paints it above the column: not a child of the table,
+/// which lists only its cells, but what each cell names as its column's header.
+class ColumnHeaderAccessible final : public QAccessibleInterface {
+public:
+    ColumnHeaderAccessible(const TableAccessible* table, int column)
+        : table_(table), column_(column) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    const TableAccessible* table_;
+    int column_;
+};
+
 /// The table: a row per line, the painted columns; the header row is the columns'
-/// descriptions.
+/// descriptions. The current cell is the focused one while the table has the focus.
 class TableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TableAccessible(SpectrumPart* part) : QAccessibleWidget(part, QAccessible::Table) {}
-    ~TableAccessible() override { dropCells(); }
+    ~TableAccessible() override {
+        dropCells();
+        for (QAccessible::Id id : headers_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableInterface)
@@ -133,6 +224,29 @@ public:
             if (QAccessibleInterface* c = child(i); c->rect().contains(x, y))
                 return c;
         return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        if (!widget()->hasFocus())
+            return nullptr;
+        const TableCell current = part()->currentCell();
+        return cellAt(current.row, current.column);
+    }
+
+    /// True for the current cell while the table has the focus.
+    bool hasFocusAt(int row, int column) const {
+        return widget()->hasFocus() && part()->currentCell() == TableCell{row, column};
+    }
+
+    /// The header of a column, made when first asked for.
+    QAccessibleInterface* columnHeader(int column) const {
+        if (column < 0 || column >= columnCount())
+            return nullptr;
+        if (headers_.empty())
+            for (int c = 0; c < columnCount(); ++c)
+                headers_.push_back(
+                    QAccessible::registerAccessibleInterface(new ColumnHeaderAccessible(this, c)));
+        return QAccessible::accessibleInterface(headers_[static_cast<std::size_t>(column)]);
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -182,7 +296,7 @@ public:
             ms::toolkit::decimalSeparator())[static_cast<std::size_t>(column)]);
     }
 
-    /// The cell's place on the screen, where the window paints it.
+    /// The cell's place on the screen, where the window paints it; row -1 is the header.
     QRect cellRect(int row, int column) const {
         const QWidget* w = widget();
         const int left = static_cast<int>(kColumnStarts[column] * w->width());
@@ -201,6 +315,7 @@ private:
     }
 
     mutable std::vector<QAccessible::Id> cells_;
+    mutable std::vector<QAccessible::Id> headers_;
 };
 
 bool CellAccessible::isValid() const {
@@ -224,6 +339,78 @@ QString CellAccessible::text(QAccessible::Text t) const {
 }
 QRect CellAccessible::rect() const {
     return table_->cellRect(row_, column_);
+}
+QAccessible::State CellAccessible::state() const {
+    QAccessible::State s;
+    s.readOnly = true;
+    s.focusable = true;
+    s.focused = table_->hasFocusAt(row_, column_);
+    return s;
+}
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+    if (QAccessibleInterface* header = table_->columnHeader(column_))
+        return {header};
+    return {};
+}
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
+    if (column_ > 0)
+        if (QAccessibleInterface* first = table_->cellAt(row_, 0))
+            return {first};
+    return {};
+}
+
+bool ColumnHeaderAccessible::isValid() const {
+    return table_->isValid();
+}
+QWindow* ColumnHeaderAccessible::window() const {
+    return table_->window();
+}
+QAccessibleInterface* ColumnHeaderAccessible::parent() const {
+    return const_cast<TableAccessible*>(table_);
+}
+QString ColumnHeaderAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? table_->columnDescription(column_) : QString();
+}
+QRect ColumnHeaderAccessible::rect() const {
+    return table_->cellRect(-1, column_);
+}
+
+void SpectrumPart::keyPressEvent(QKeyEvent* event) {
+    const std::optional<TableKey> key = part_ == Part::Table ? tableKeyOf(*event) : std::nullopt;
+    if (!key) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const TableCell from = currentCell();
+    current_ = ms::presentation::walkTable(from, *key, static_cast<int>(spectrum().lines.size()),
+                                           ms::spectrumtable::kColumns);
+    if (current_ != from)
+        focusCurrentCell();
+}
+
+void SpectrumPart::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Qt tells a screen reader of the table's focus after this handler; the current cell
+    // follows once that is done.
+    if (part_ == Part::Table)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus())
+                    focusCurrentCell();
+            },
+            Qt::QueuedConnection);
+}
+
+void SpectrumPart::focusCurrentCell() {
+    auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!table)
+        return;
+    const TableCell current = currentCell();
+    if (QAccessibleInterface* cell = table->cellAt(current.row, current.column)) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        Announcer::send(&focus);
+    }
 }
 
 /// The chart, named by its summary, and the totals, as text.

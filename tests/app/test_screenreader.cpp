@@ -36,6 +36,7 @@ struct Heard {
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
+    QAccessibleInterface* iface;
 };
 
 std::vector<Heard>* heard = nullptr;
@@ -45,7 +46,7 @@ void recordEvent(QAccessibleEvent* event) {
         return;
     QAccessibleInterface* iface = event->accessibleInterface();
     heard->push_back({event->type(), iface ? iface->role() : QAccessible::NoRole,
-                      iface ? iface->text(QAccessible::Name) : QString()});
+                      iface ? iface->text(QAccessible::Name) : QString(), iface});
 }
 
 class ScreenReader : public PlateTest {
@@ -282,6 +283,116 @@ TEST_F(ScreenReader, TheSpectrumWindowReadsAsSummaryTableAndTotals) {
         order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order, (QStringList{"SpectrumTable", "SpectrumTotals", "SpectrumChart"}));
+}
+
+TEST_F(ScreenReader, TheSpectrumTableIsWalkedCellByCellWithItsHeaders) {
+    runNeon();
+    auto* menu = Form1->findChild<ResultsMenu*>();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->menu()->actions())
+        if (action->text() == QStringLiteral("Massenspektrum anzeigen"))
+            action->trigger();
+    MassSpectrumWindow* window = menu->spectrumWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 30'000));
+    auto* tablePart = window->findChild<QWidget*>(QStringLiteral("SpectrumTable"));
+    ASSERT_NE(tablePart, nullptr);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(tablePart);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const QImage before = window->grab().toImage();
+
+    // The cells that the screen reader is told have the focus, in turn, since the last call.
+    std::vector<QAccessibleInterface*> focused;
+    const auto focusedCells = [this, &focused] {
+        for (const Heard& h : events)
+            if (h.type == QAccessible::Focus && h.role == QAccessible::Cell)
+                focused.push_back(h.iface);
+        events.clear();
+    };
+
+    // Tab onto the table: the first cell follows the table's focus.
+    events.clear();
+    tablePart->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            focusedCells();
+            return !focused.empty();
+        },
+        30'000));
+    EXPECT_EQ(focused.back(), cells->cellAt(0, 0));
+    EXPECT_EQ(focused.back()->text(QAccessible::Name), "1.Linie");
+    EXPECT_TRUE(focused.back()->state().focused);
+
+    const QStringList header = {"Linie", "Massenzahl", "Anzahl",  "Anteil",
+                                "Natur", "Simulation", "gemessen"};
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+        int column;
+    };
+    const Step steps[] = {
+        {"Right", Qt::Key_Right, {}, 0, 1},
+        {"Down", Qt::Key_Down, {}, 1, 1},
+        {"End", Qt::Key_End, {}, 1, 6},
+        {"Left", Qt::Key_Left, {}, 1, 5},
+        {"Home", Qt::Key_Home, {}, 1, 0},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 2, 6},
+        {"Page Up", Qt::Key_PageUp, {}, 0, 6},
+        {"Page Down", Qt::Key_PageDown, {}, 2, 6},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {"Down on the number pad", Qt::Key_Down, Qt::KeypadModifier, 1, 0},
+    };
+    for (const Step& step : steps) {
+        focused.clear();
+        QTest::keyClick(tablePart, step.key, step.modifiers);
+        focusedCells();
+        ASSERT_EQ(focused.size(), 1u) << step.what;
+        QAccessibleInterface* cell = focused.back();
+        EXPECT_EQ(cell, cells->cellAt(step.row, step.column)) << step.what;
+        EXPECT_EQ(table->focusChild(), cell) << step.what;
+        EXPECT_TRUE(cell->state().focused) << step.what;
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->rowIndex(), step.row) << step.what;
+        EXPECT_EQ(place->columnIndex(), step.column) << step.what;
+        // What a reader says of the cell: its row's line, its column's header, its value.
+        const QList<QAccessibleInterface*> columnHeader = place->columnHeaderCells();
+        ASSERT_EQ(columnHeader.size(), 1) << step.what;
+        EXPECT_EQ(columnHeader[0]->role(), QAccessible::ColumnHeader);
+        EXPECT_EQ(columnHeader[0]->text(QAccessible::Name), header[step.column]) << step.what;
+        const QList<QAccessibleInterface*> rowHeader = place->rowHeaderCells();
+        if (step.column == 0) {
+            EXPECT_TRUE(rowHeader.isEmpty()) << step.what;
+            EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("%1.Linie").arg(step.row + 1));
+        } else {
+            ASSERT_EQ(rowHeader.size(), 1) << step.what;
+            EXPECT_EQ(rowHeader[0]->text(QAccessible::Name),
+                      QStringLiteral("%1.Linie").arg(step.row + 1))
+                << step.what;
+        }
+        // The other cells are not focused.
+        EXPECT_FALSE(cells->cellAt(step.row == 0 ? 1 : 0, step.column)->state().focused);
+    }
+
+    // At the table's edge the cell stays and nothing is said again.
+    focused.clear();
+    QTest::keyClick(tablePart, Qt::Key_Left);
+    focusedCells();
+    EXPECT_TRUE(focused.empty());
+    EXPECT_EQ(table->focusChild(), cells->cellAt(1, 0));
+
+    // Tab leaves the table as before; the table without the focus has no focused cell.
+    QTest::keyClick(tablePart, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "SpectrumTotals");
+    EXPECT_EQ(table->focusChild(), nullptr);
+    EXPECT_FALSE(cells->cellAt(1, 0)->state().focused);
+    // The walk painted nothing.
+    EXPECT_EQ(window->grab().toImage(), before);
 }
 
 TEST_F(ScreenReader, TheWindowsAreFrames) {
