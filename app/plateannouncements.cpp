@@ -1,6 +1,7 @@
 #include "plateannouncements.h"
 
 #include "announcer.h"
+#include "fieldnews.h"
 #include "unit1.h"
 #include "unit1_substances.h"
 
@@ -68,11 +69,21 @@ protected:
     }
 };
 
+/// The main window's fields keep their news for the end of a run, so that a screen reader
+/// keeps up with the run and hears its end. Made once and kept to the very end, since Qt may
+/// hand on events while the program's statics are destroyed.
+FieldNewsDuringRun& fieldNews() {
+    static auto* news = new FieldNewsDuringRun([] { return Form1 && Form1->runGoing(); },
+                                               &FieldNewsDuringRun::toScreenReader);
+    return *news;
+}
+
 } // namespace
 
 namespace PlateAnnouncements {
 
 void connectPlate() {
+    FieldNewsDuringRun::install(&fieldNews());
     ms::toolkit::ImageControl* plate = Form1->Image2;
     plate->installEventFilter(new LineWalk(plate));
     // With the plate focused, the student moves the cursor by the keyboard: its distance is
@@ -100,6 +111,8 @@ void runEnded(ms::Substance substance, bool cancelled) {
         return;
     Announcer::say(Form1, fromStd(ms::spoken::runEnd(Form1->session().record(substance), cancelled,
                                                      ms::toolkit::decimalSeparator())));
+    // The run's end first, then the fields' news that the run held back.
+    fieldNews().flush();
 }
 
 } // namespace PlateAnnouncements

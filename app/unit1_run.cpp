@@ -44,8 +44,11 @@ void TForm1::showRunUpdate(const ms::presentation::RunUpdate& update) {
     if (update.countersChanged) {
         const Unit1::SubstanceControls& controls = Unit1::controlsOf(model_->run.substance());
         auto count = model_->run.counters().begin();
+        // Only a count that changed is written: a field given its own text again still tells
+        // a screen reader of a change, and 200 ions of such news drown the run's end.
         for (Unit1::FieldMember field : controls.counterFields)
-            (this->*field)->setText(QString::number(*count++));
+            if (const QString text = QString::number(*count++); (this->*field)->text() != text)
+                (this->*field)->setText(text);
     }
     if (update.controlsEnabled) {
         ScrollBar1->setEnabled(*update.controlsEnabled);
