@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
+
 namespace {
 
 /// A notification: no control of its own, a child of the window that says it, with the
@@ -37,8 +39,14 @@ private:
     QString sentence_;
 };
 
+/// How many notifications stay readable after they were said. A screen reader reads a
+/// notification's sentence when it comes to its event, which may be a good many events later
+/// while keys repeat (Page Up held on the plate says a distance per column step): a
+/// notification removed by then would be read as "Benachrichtigung" and nothing more.
+constexpr std::size_t kKept = 64;
+
 QString last;
-QAccessible::Id shown = 0;
+std::deque<QAccessible::Id> shown;
 std::function<void(QAccessibleEvent*)> observer;
 
 } // namespace
@@ -49,10 +57,12 @@ void say(QWidget* window, const QString& sentence) {
     last = sentence;
     if (!window)
         return;
-    if (shown != 0)
-        QAccessible::deleteAccessibleInterface(shown);
+    while (shown.size() >= kKept) {
+        QAccessible::deleteAccessibleInterface(shown.front());
+        shown.pop_front();
+    }
     auto* notification = new Notification(window, sentence);
-    shown = QAccessible::registerAccessibleInterface(notification);
+    shown.push_back(QAccessible::registerAccessibleInterface(notification));
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
     send(&event);
 }

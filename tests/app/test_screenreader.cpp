@@ -37,6 +37,8 @@ struct Heard {
     QAccessible::Role role;
     QString name;
     QAccessibleInterface* iface;
+    /// The object's number, by which it is asked for later, as a screen reader does.
+    QAccessible::Id id;
 };
 
 std::vector<Heard>* heard = nullptr;
@@ -46,7 +48,8 @@ void recordEvent(QAccessibleEvent* event) {
         return;
     QAccessibleInterface* iface = event->accessibleInterface();
     heard->push_back({event->type(), iface ? iface->role() : QAccessible::NoRole,
-                      iface ? iface->text(QAccessible::Name) : QString(), iface});
+                      iface ? iface->text(QAccessible::Name) : QString(), iface,
+                      iface ? QAccessible::uniqueId(iface) : 0});
 }
 
 class ScreenReader : public PlateTest {
@@ -140,6 +143,29 @@ TEST_F(ScreenReader, AMeasurementSaysTheMassAndAFailedOneSaysNothing) {
     QTest::keyClick(Form1->Image2, Qt::Key_Return);
     EXPECT_EQ(errors.boxes.size(), 1);
     EXPECT_EQ(notifications(), QStringList());
+}
+
+TEST_F(ScreenReader, NotificationsStayReadableWhileKeysRepeat) {
+    // Page Down held on the plate: a screen reader that falls behind asks for each notification
+    // after the next ones were said.
+    focusPlate();
+    events.clear();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(Form1->Image2, Qt::Key_PageDown);
+    std::vector<QAccessible::Id> said;
+    for (const Heard& h : events)
+        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+            said.push_back(h.id);
+    ASSERT_EQ(said.size(), 20u);
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        QAccessibleInterface* notification = QAccessible::accessibleInterface(said[i]);
+        ASSERT_NE(notification, nullptr) << i;
+        EXPECT_EQ(notification->text(QAccessible::Name),
+                  QStringLiteral("%1 cm")
+                      .arg(12.5 + 2.5 * static_cast<double>(i + 1), 0, 'g', 4)
+                      .replace('.', ','))
+            << i;
+    }
 }
 
 TEST_F(ScreenReader, TheEndOfARunSaysHowItEndedAndWhatEachLineGot) {
