@@ -2,8 +2,10 @@
 # What a blind student hears: Debian's screen reader Orca reads the real program through
 # AT-SPI on a private X server, and speech-dispatcher writes every line Orca speaks into a
 # file instead of a loudspeaker. The keyboard (xdotool) tabs to the plate, measures the neon
-# line at the cursor, runs neon and walks the plate's lines; the check then looks for the
-# measured mass, the run's end and a line in what was spoken.
+# line at the cursor and runs neon; the accessible tree is checked over AT-SPI
+# (atspi_tree.py); the results menu opens the window "Massenspektrum", whose table the arrows
+# walk. The check looks for the measured mass, the run's end and the table's cells with their
+# column headers in what was spoken.
 #
 # Run by hand, as root or with the packages present (not part of the test run: Orca, its
 # speech server and the accessibility bus take a few seconds each to come up, about a minute
@@ -150,6 +152,30 @@ mark=$(spoken_lines)
 xdotool key space
 heard "^Benachrichtigung Lauf beendet: 200 Ionen geflogen" "$mark" 120 ||
     fail "the end of the run was not spoken"
+
+# The accessible tree without noise: no nameless scroll bar, no memo with parts of its own.
+# Debian's own Python, which has the AT-SPI bindings (python3-pyatspi).
+/usr/bin/python3 "$here/atspi_tree.py" --dump >"$work/tree.txt" 2>&1 || fail "the accessible tree: $(grep -v '|' "$work/tree.txt")"
+
+# The spectrum window's table, cell by cell: the results menu (Shift+F10 on the start
+# button, its first entry highlighted) opens the window, Tab reaches the table and its first
+# cell, the arrows walk on.
+mark=$(spoken_lines)
+xdotool key shift+F10
+heard "Massenspektrum anzeigen" "$mark" || fail "the results menu was not spoken"
+mark=$(spoken_lines)
+xdotool key Return
+heard "^Massenspektrum" "$mark" || fail "the window Massenspektrum was not spoken"
+tab_to "1\.Linie" Tab || fail "tabbing never reached the table's first cell"
+mark=$(spoken_lines)
+xdotool key Right
+heard "(^| )20([ .]|$)" "$mark" || fail "Right did not say the mass number 20"
+mark=$(spoken_lines)
+xdotool key Down
+heard "(^| )21([ .]|$)" "$mark" || fail "Down did not say the mass number 21"
+mark=$(spoken_lines)
+xdotool key End
+heard "^gemessen.*(nicht gemessen|20,0 u)" "$mark" || fail "End did not say the column and the measured mass"
 
 echo "--- spoken:"
 cat "$work/spoken.txt"

@@ -1,0 +1,45 @@
+#!/usr/bin/env python3
+"""The program's accessible tree as a screen reader gets it over AT-SPI, checked for noise.
+
+Walks every window of the running program "massenspektrograph" and reports, one line each,
+every scroll bar without a name and every multi-line text with parts of its own (a memo lists
+none). With --dump it prints the tree. Ends with status 0 when nothing was found, 1 otherwise,
+2 when the program is not on the accessibility bus. Used by orca_speaks.sh.
+"""
+
+import sys
+
+import pyatspi
+
+
+def walk(obj, depth, out, problems, path):
+    role = obj.getRoleName()
+    name = obj.name or ""
+    out.append("%s%s | %s | %d" % ("  " * depth, role, name, obj.childCount))
+    if role == "scroll bar" and not name:
+        problems.append("nameless scroll bar at %s" % path)
+    if obj.getState().contains(pyatspi.STATE_MULTI_LINE) and obj.childCount > 0:
+        problems.append("multi-line text %r has %d parts at %s" % (name, obj.childCount, path))
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1, out, problems, "%s/%d" % (path, i))
+
+
+def main():
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = [a for a in desktop if a is not None and a.name == "massenspektrograph"]
+    if not apps:
+        print("massenspektrograph is not on the accessibility bus")
+        return 2
+    out, problems = [], []
+    walk(apps[0], 0, out, problems, "")
+    if "--dump" in sys.argv:
+        print("\n".join(out))
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
