@@ -2,7 +2,12 @@
 
 #include "unit1_substances.h"
 
+#include "substances.h"
 #include "texts/mainwindow.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace Unit1 {
 
@@ -16,22 +21,59 @@ constexpr FieldMember kMercuryCounters[] = {&TForm1::Edit28, &TForm1::Edit29, &T
                                             &TForm1::Edit31, &TForm1::Edit32, &TForm1::Edit33,
                                             &TForm1::Edit34};
 
-constexpr const auto& sourceTexts = ms::texts::mainwindow::kIonSourceTexts;
+/// The controls that serve one substance, named by the substance's symbol: its start button,
+/// its evaluation box with a counter field per mass number and the mass field, and B2 when it
+/// is chosen (millitesla).
+struct BoxControls {
+    std::string_view symbol;
+    QPushButton* TForm1::*startButton;
+    QGroupBox* TForm1::*evaluationBox;
+    std::span<const FieldMember> counterFields;
+    FieldMember massField;
+    int b2Position;
+};
+
+constexpr BoxControls kBoxes[] = {
+    {"Li", &TForm1::BitBtn2, &TForm1::GroupBox1, kLithiumCounters, &TForm1::Edit13, 40},
+    {"B", &TForm1::BitBtn3, &TForm1::GroupBox2, kBoronCounters, &TForm1::Edit18, 40},
+    {"Ne", &TForm1::BitBtn4, &TForm1::GroupBox3, kNeonCounters, &TForm1::Edit21, 40},
+    {"Mg", &TForm1::BitBtn1, &TForm1::GroupBox4, kMagnesiumCounters, &TForm1::Edit26, 40},
+    {"Hg", &TForm1::BitBtn5, &TForm1::GroupBox5, kMercuryCounters, &TForm1::Edit27, 250},
+};
+
+/// The controls of the substance with `symbol`. A substance without them is a fault of the
+/// build, told before any window exists.
+const BoxControls& boxOf(std::string_view symbol) {
+    for (const BoxControls& box : kBoxes)
+        if (box.symbol == symbol)
+            return box;
+    std::fprintf(stderr, "Massenspektrograph: no evaluation box for the substance %.*s\n",
+                 static_cast<int>(symbol.size()), symbol.data());
+    std::abort();
+}
+
+/// One row per substance of the substance table, in its order, which is the order of the
+/// radio items and of their ion source texts.
+std::array<SubstanceControls, 5> substanceControls() {
+    const std::span<const ms::SubstanceData> table = ms::substanceTable();
+    std::array<SubstanceControls, 5> rows{};
+    if (table.size() != rows.size()) {
+        std::fprintf(stderr, "Massenspektrograph: %zu substances, %zu evaluation boxes\n",
+                     table.size(), rows.size());
+        std::abort();
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const BoxControls& box = boxOf(table[i].symbol);
+        rows[i] = {table[i].substance, box.startButton, box.evaluationBox,
+                   box.counterFields,  box.massField,   ms::texts::mainwindow::kIonSourceTexts[i],
+                   box.b2Position};
+    }
+    return rows;
+}
 
 } // namespace
 
-const std::array<SubstanceControls, 5> kSubstances{{
-    {ms::Substance::Lithium, &TForm1::BitBtn2, &TForm1::GroupBox1, kLithiumCounters,
-     &TForm1::Edit13, sourceTexts[0], 40},
-    {ms::Substance::Boron, &TForm1::BitBtn3, &TForm1::GroupBox2, kBoronCounters, &TForm1::Edit18,
-     sourceTexts[1], 40},
-    {ms::Substance::Neon, &TForm1::BitBtn4, &TForm1::GroupBox3, kNeonCounters, &TForm1::Edit21,
-     sourceTexts[2], 40},
-    {ms::Substance::Magnesium, &TForm1::BitBtn1, &TForm1::GroupBox4, kMagnesiumCounters,
-     &TForm1::Edit26, sourceTexts[3], 40},
-    {ms::Substance::Mercury, &TForm1::BitBtn5, &TForm1::GroupBox5, kMercuryCounters,
-     &TForm1::Edit27, sourceTexts[4], 250},
-}};
+const std::array<SubstanceControls, 5> kSubstances = substanceControls();
 
 int itemOf(ms::Substance substance) {
     for (std::size_t i = 0; i < kSubstances.size(); ++i)

@@ -31,7 +31,8 @@ struct SubstanceControls {
     int b2Position;
 };
 
-/// One row per item of RadioGroup1, in the order of the items.
+/// One row per item of RadioGroup1, in the order of the items: the order of the substance
+/// table (ms::substanceTable()), each row with the controls of its substance's symbol.
 extern const std::array<SubstanceControls, 5> kSubstances;
 
 /// The row of a substance.
