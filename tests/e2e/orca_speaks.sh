@@ -177,6 +177,11 @@ mark=$(spoken_lines)
 xdotool key End
 heard "^gemessen.*(nicht gemessen|20,0 u)" "$mark" || fail "End did not say the column and the measured mass"
 
+# The memos of the four information windows, opened by their buttons, over AT-SPI.
+/usr/bin/python3 "$here/atspi_tree.py" --dump --press "Info Filter" --press "Info Ionenquelle" \
+    --press "Info Spektrograph" --press "KALMIROX" >"$work/tree-all.txt" 2>&1 ||
+    fail "the accessible tree with every window: $(grep -v '|' "$work/tree-all.txt")"
+
 echo "--- spoken:"
 cat "$work/spoken.txt"
 echo PASS
