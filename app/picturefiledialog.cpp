@@ -10,7 +10,8 @@
 
 PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& caption,
                                      const QString& suggested, const QString& filter, Warner warner)
-    : QFileDialog(parent, caption, suggested, filter), warner_(std::move(warner)) {
+    : QFileDialog(parent, caption, suggested, filter), warner_(std::move(warner)),
+      type_(ms::savedFileTypeOf(QFile::encodeName(suggested).toStdString())) {
     setObjectName(QStringLiteral("PictureFileDialog"));
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -32,7 +33,8 @@ void PictureFileDialog::accept() {
         QFileDialog::accept();
         return;
     }
-    const ms::PictureFileName name = ms::pictureFileName(QFile::encodeName(chosen).toStdString());
+    const ms::PictureFileName name =
+        ms::savedFileName(QFile::encodeName(chosen).toStdString(), type_);
     if (!name.problem.empty()) {
         if (warner_)
             warner_(this, windowTitle(), QString::fromStdString(name.problem));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picturefilename.h"
+
 #include <QFileDialog>
 #include <QString>
 
@@ -9,7 +11,8 @@
 /// that completes a name without extension with ".png" before it asks whether to replace an
 /// existing file of that name, and that stays open with a message for a name it cannot use
 /// (another extension, a name too long for the folder's file system) instead of closing or
-/// silently doing nothing.
+/// silently doing nothing. The same for "Ergebnisse speichern …" with ".csv": the dialog
+/// follows the extension of the name it proposes.
 class PictureFileDialog : public QFileDialog {
     Q_OBJECT
 
@@ -31,4 +34,6 @@ public:
 
 private:
     Warner warner_;
+    /// The kind of file asked for, from the proposed name's extension.
+    const ms::SavedFileType& type_;
 };

@@ -13,6 +13,7 @@
 #include "massspectrum.h"
 #include "picturefilename.h"
 #include "platform.h"
+#include "resultscsv.h"
 #include "spectrumwindowmodel.h"
 #include "texts/messages.h"
 #include "texts/resultsmenu.h"
@@ -22,6 +23,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QFile>
 #include <QImageWriter>
 #include <QMenu>
@@ -78,6 +80,7 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
         {catalogText(menutexts::kShowSpectrum), &ResultsMenu::showSpectrum},
         {catalogText(menutexts::kSavePicture), &ResultsMenu::savePicture},
         {catalogText(menutexts::kCopyResults), &ResultsMenu::copyResults},
+        {catalogText(menutexts::kSaveResults), &ResultsMenu::saveResults},
     };
     for (const auto& [text, handler] : actions)
         ms::toolkit::connectGuarded(menu_->addAction(text), &QAction::triggered, this,
@@ -252,4 +255,40 @@ QString ResultsMenu::resultsTable() const {
 
 void ResultsMenu::copyResults() {
     QApplication::clipboard()->setText(resultsTable());
+}
+
+std::string ResultsMenu::resultsCsv() const {
+    const ms::Substance current = currentSubstance(*form_);
+    ms::resultscsv::Header header;
+    header.substance = substanceName(*form_, current).toStdString();
+    header.b2Millitesla = form_->ScrollBar1->value();
+    header.date = QDateTime::currentDateTime()
+                      .toString(catalogText(menutexts::kResultsDateFormat))
+                      .toStdString();
+    std::vector<ms::resultscsv::Substance> substances;
+    for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
+        substances.push_back({substanceName(*form_, s.substance).toStdString(),
+                              ms::massSpectrum(form_->session().record(s.substance))});
+    return ms::resultscsv::write(header, substances);
+}
+
+void ResultsMenu::saveResults() {
+    const QString title = catalogText(menutexts::kSaveResultsTitle);
+    const QString chosen = saveFileAsker(form_, title, catalogText(menutexts::kResultsFileName),
+                                         catalogText(menutexts::kResultsFileType));
+    if (chosen.isEmpty())
+        return;
+    const auto notSaved = [&](const QString& fileName, const QString& reason) {
+        warner(form_, title, catalogText(menutexts::kResultsNotSaved).arg(fileName, reason));
+    };
+    const ms::PictureFileName name =
+        ms::savedFileName(QFile::encodeName(chosen).toStdString(), ms::kCsvFile);
+    if (!name.problem.empty()) {
+        notSaved(chosen, QString::fromStdString(name.problem));
+        return;
+    }
+    const ms::WriteResult written = ms::writeFileVerified(name.path, resultsCsv());
+    if (!written)
+        notSaved(QFile::decodeName(QByteArray::fromStdString(name.path)),
+                 QString::fromStdString(written.message));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QMenu;
 class QPoint;
@@ -15,11 +16,11 @@ class QWidget;
 class TForm1;
 
 /// The context menu of the main window's apparatus picture and plate: "Massenspektrum
-/// anzeigen", "Bild speichern …" and "Ergebnisse kopieren". It opens with a right click on the
-/// apparatus picture, the plate or a label or picture lying on them, and with the Menu key or
-/// Shift+F10 wherever the focused control has no menu of its own (the buttons, the scroll bar,
-/// the substance items, the plate); a text field keeps its own menu. The left button and the
-/// tab order stay as they are: neither picture gains a tab stop here.
+/// anzeigen", "Bild speichern …", "Ergebnisse kopieren" and "Ergebnisse speichern …". It opens with
+/// a right click on the apparatus picture, the plate or a label or picture lying on them, and with
+/// the Menu key or Shift+F10 wherever the focused control has no menu of its own (the buttons, the
+/// scroll bar, the substance items, the plate); a text field keeps its own menu. The left button
+/// and the tab order stay as they are: neither picture gains a tab stop here.
 class ResultsMenu : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +58,14 @@ public:
     void savePicture();
     /// "Ergebnisse kopieren": puts resultsTable() on the clipboard.
     void copyResults();
+    /// "Ergebnisse speichern …": asks for a file (".csv" added to a name without extension,
+    /// another extension or a name too long reported) and writes resultsCsv() to it through
+    /// ms::writeFileVerified: a failed write leaves any existing file as it was and says why.
+    void saveResults();
+    /// The results of every substance that has had a run as a CSV file for a spreadsheet in
+    /// the German setting (ms::resultscsv), under a header with the substance chosen, B2, the
+    /// filter's fields and the date.
+    std::string resultsCsv() const;
 
     /// The apparatus picture with the plate at its place in the window, pixel for pixel.
     QImage picture() const;

@@ -36,10 +36,12 @@ std::string_view extensionOf(std::string_view name) {
     return ext;
 }
 
-bool isPng(std::string_view ext) {
-    return ext.size() == 3 && std::tolower(static_cast<unsigned char>(ext[0])) == 'p' &&
-           std::tolower(static_cast<unsigned char>(ext[1])) == 'n' &&
-           std::tolower(static_cast<unsigned char>(ext[2])) == 'g';
+/// Whether `ext` is `wanted` (lower case), in any case.
+bool isExtension(std::string_view ext, std::string_view wanted) {
+    return ext.size() == wanted.size() &&
+           std::equal(ext.begin(), ext.end(), wanted.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
 }
 
 /// The longest file name, in bytes, that the folder's file system takes.
@@ -51,6 +53,10 @@ std::size_t longestName(const std::string& folder) {
 } // namespace
 
 PictureFileName pictureFileName(std::string_view chosen) {
+    return savedFileName(chosen, kPngFile);
+}
+
+PictureFileName savedFileName(std::string_view chosen, const SavedFileType& type) {
     const auto slash = chosen.rfind('/');
     const std::string folder = slash == std::string_view::npos ? "."
                                : slash == 0                    ? "/"
@@ -60,15 +66,15 @@ PictureFileName pictureFileName(std::string_view chosen) {
     if (name.empty())
         return {{}, "Bitte einen Dateinamen angeben."};
     const std::string_view ext = extensionOf(name);
-    if (!ext.empty() && !isPng(ext))
+    if (!ext.empty() && !isExtension(ext, type.extension))
         return {{},
-                "Das Bild wird als PNG-Datei gespeichert; der Name „" + name +
-                    "“ endet aber auf „." + std::string(ext) +
-                    "“.\nBitte einen Namen ohne Endung oder mit der Endung „.png“ wählen."};
+                std::string(type.writtenAs) + "; der Name „" + name + "“ endet aber auf „." +
+                    std::string(ext) + "“.\nBitte einen Namen ohne Endung oder mit der Endung „." +
+                    std::string(type.extension) + "“ wählen."};
     if (ext.empty()) {
         if (!name.empty() && name.back() == '.')
             name.pop_back();
-        name += ".png";
+        name += "." + std::string(type.extension);
     }
     if (name.size() > longestName(folder))
         return {{},
@@ -79,6 +85,10 @@ PictureFileName pictureFileName(std::string_view chosen) {
                                              : std::string(chosen.substr(0, slash + 1))) +
                 name,
             {}};
+}
+
+const SavedFileType& savedFileTypeOf(std::string_view suggested) {
+    return isExtension(extensionOf(suggested), kCsvFile.extension) ? kCsvFile : kPngFile;
 }
 
 } // namespace ms

@@ -23,4 +23,20 @@ struct PictureFileName {
 ///   _PC_NAME_MAX, 255 bytes where the folder does not say) is a problem.
 PictureFileName pictureFileName(std::string_view chosen);
 
+/// A kind of file the save dialog writes: its one extension (lower case) and how a message
+/// says what the file is written as.
+struct SavedFileType {
+    std::string_view extension;
+    std::string_view writtenAs;
+};
+inline constexpr SavedFileType kPngFile{"png", "Das Bild wird als PNG-Datei gespeichert"};
+inline constexpr SavedFileType kCsvFile{"csv", "Die Ergebnisse werden als CSV-Datei gespeichert"};
+
+/// The same rules for a file of `type`: its extension added to a name without one, another
+/// extension and a name too long refused ("Lauf 3" → "Lauf 3.csv").
+PictureFileName savedFileName(std::string_view chosen, const SavedFileType& type);
+
+/// The type whose extension the name `suggested` ends in; PNG for any other.
+const SavedFileType& savedFileTypeOf(std::string_view suggested);
+
 } // namespace ms

@@ -11,11 +11,23 @@ inline constexpr std::string_view kMenu = "Ergebnisse";
 inline constexpr std::string_view kShowSpectrum = "Massenspektrum anzeigen";
 inline constexpr std::string_view kSavePicture = "Bild speichern …";
 inline constexpr std::string_view kCopyResults = "Ergebnisse kopieren";
+inline constexpr std::string_view kSaveResults = "Ergebnisse speichern …";
 
 /// The caption of the file dialog and of its messages.
 inline constexpr std::string_view kSavePictureTitle = "Bild speichern";
 /// The file name the dialog proposes and the one file type it offers.
 inline constexpr std::string_view kPictureFileName = "Massenspektrograph.png";
 inline constexpr std::string_view kPictureFileType = "PNG-Bild (*.png)";
+
+/// "Ergebnisse speichern …": the caption of its file dialog and messages, the file name the
+/// dialog proposes, the one file type it offers, and the message of a failed write (%1 the
+/// file, %2 why).
+inline constexpr std::string_view kSaveResultsTitle = "Ergebnisse speichern";
+inline constexpr std::string_view kResultsFileName = "Ergebnisse.csv";
+inline constexpr std::string_view kResultsFileType = "CSV-Datei für Tabellenkalkulationen (*.csv)";
+inline constexpr std::string_view kResultsNotSaved =
+    "Die Ergebnisse wurden nicht gespeichert:\n%1\n\n%2";
+/// The date in the file's header, in Qt's date format.
+inline constexpr std::string_view kResultsDateFormat = "dd.MM.yyyy HH:mm";
 
 } // namespace ms::texts::resultsmenu

@@ -197,8 +197,10 @@ TEST_F(Spectrum, KeepsTheMassMeasuredOnEachLineUntilTheSubstanceChanges) {
     const ms::MassSpectrum s = ms::massSpectrum(Form1->session().record(ms::Substance::Neon));
     ASSERT_TRUE(s.lines[0].measuredMass && s.lines[2].measuredMass);
     EXPECT_FALSE(s.lines[1].measuredMass);
-    EXPECT_EQ(QString::fromStdString(ms::formatFixed(*s.lines[0].measuredMass, 1, ',')), mass20);
-    EXPECT_EQ(QString::fromStdString(ms::formatFixed(*s.lines[2].measuredMass, 1, ',')), mass22);
+    EXPECT_EQ(QString::fromStdString(ms::formatFixed(s.lines[0].measuredMass->massU, 1, ',')),
+              mass20);
+    EXPECT_EQ(QString::fromStdString(ms::formatFixed(s.lines[2].measuredMass->massU, 1, ',')),
+              mass22);
 
     QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton); // "Neu" keeps the mass fields
     EXPECT_TRUE(Form1->session().record(ms::Substance::Neon).measuredMasses()[0]);
@@ -247,9 +249,9 @@ TEST_F(Spectrum, MenuOpensOnThePicturesAndWhereNoControlHasItsOwn) {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
-    const QStringList entries = {QStringLiteral("Massenspektrum anzeigen"),
-                                 QStringLiteral("Bild speichern …"),
-                                 QStringLiteral("Ergebnisse kopieren")};
+    const QStringList entries = {
+        QStringLiteral("Massenspektrum anzeigen"), QStringLiteral("Bild speichern …"),
+        QStringLiteral("Ergebnisse kopieren"), QStringLiteral("Ergebnisse speichern …")};
     QStringList shown;
     for (const QAction* a : menu->menu()->actions())
         shown << a->text();
@@ -354,6 +356,51 @@ TEST_F(Spectrum, ResultsOfANeonRunGoToTheClipboardAsATable) {
         QStringLiteral("Neon (Ne)\t40\t3\t22\t%1\t\n").arg(Form1->Edit22->text());
     EXPECT_EQ(QApplication::clipboard()->text(), expected);
     EXPECT_EQ(Form1->Edit21->text(), QStringLiteral("20,0"));
+}
+
+TEST_F(Spectrum, ResultsAreSavedAsCsvWithTheFieldEachMassWasReadIn) {
+    QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
+    scenes::waitForRunEnd();
+    const auto& landing = Form1->session().record(ms::Substance::Neon).landingOffsets();
+    ASSERT_TRUE(landing[0]);
+    // B2 moved from 40 to 80 mT before the 20 line is clicked: the mass field shows twice the
+    // mass, and the file keeps it with 80 mT beside the run's 40 mT.
+    Form1->ScrollBar1->setValue(80);
+    measure(*landing[0] - 50);
+    const QString shown = Form1->Edit21->text();
+
+    QTemporaryDir dir;
+    answer = dir.filePath(QStringLiteral("neon")); // ".csv" is added
+    choose(QStringLiteral("Ergebnisse speichern …"));
+    ASSERT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    QFile file(dir.filePath(QStringLiteral("neon.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(1), QStringLiteral("Substanz;Neon (Ne)"));
+    EXPECT_EQ(lines.value(2), QStringLiteral("B2 in mT;80"));
+    const QStringList row20 = lines.value(9).split(QLatin1Char(';'));
+    ASSERT_EQ(row20.size(), 12);
+    EXPECT_EQ(row20[0], QStringLiteral("Neon (Ne)"));
+    EXPECT_EQ(row20[1], QStringLiteral("40"));
+    EXPECT_EQ(row20[4], Form1->Edit19->text());
+    EXPECT_EQ(row20[10], QStringLiteral("80"));
+    EXPECT_TRUE(row20[8].startsWith(shown)) << row20[8].toStdString() << " " << shown.toStdString();
+
+    // A folder that does not exist: nothing written, and the message says why.
+    answer = dir.filePath(QStringLiteral("fehlt/neon.csv"));
+    choose(QStringLiteral("Ergebnisse speichern …"));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith(
+        QStringLiteral("Die Ergebnisse wurden nicht gespeichert:\n") + answer));
+    // Another extension is refused, before anything is written.
+    warnings.clear();
+    answer = dir.filePath(QStringLiteral("neon.txt"));
+    choose(QStringLiteral("Ergebnisse speichern …"));
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(QStringLiteral("„.csv“")));
+    EXPECT_FALSE(QFileInfo::exists(answer));
 }
 
 /// How many 2 × 2 blocks of an image are not one colour: detail finer than a 1-px grid.
