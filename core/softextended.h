@@ -12,8 +12,9 @@ namespace ms {
 /// in registers (as calls, the software type costs several times as much).
 #define MS_SOFTEXTENDED_INLINE [[gnu::always_inline]] inline
 /// The general cases (zeros, infinities, NaNs, subnormal doubles, far-apart exponents) stay out
-/// of line, so that the integrators' loops hold only the short common paths.
-#define MS_SOFTEXTENDED_RARE [[gnu::noinline, gnu::cold]]
+/// of line, so that the integrators' loops hold only the short common paths; as functions of
+/// their arguments alone they leave the compiler free to move a conversion out of a loop.
+#define MS_SOFTEXTENDED_RARE [[gnu::noinline, gnu::cold, gnu::const]]
 
 namespace softextended_detail {
 /// 128-bit unsigned integers (g++ and clang on every 64-bit target, and in WebAssembly).
@@ -61,7 +62,7 @@ public:
         if (biased - 1 < 0x7FE) [[likely]] {
             // A normal double: its fraction below the leading bit, which replaces the exponent's
             // lowest bit shifted up to bit 63.
-            negative_ = (bits >> 63) != 0;
+            negative_ = static_cast<std::uint32_t>(bits >> 63);
             exponent_ = static_cast<std::int32_t>(biased) - 1023;
             significand_ = kLeadingBit | (bits << 11);
         } else {
@@ -80,7 +81,7 @@ public:
         return x;
     }
 
-    bool negative() const noexcept { return negative_; }
+    bool negative() const noexcept { return negative_ != 0; }
     /// Unbiased exponent of a finite non-zero value.
     int exponent() const noexcept { return exponent_; }
     std::uint64_t significand() const noexcept { return significand_; }
@@ -96,7 +97,7 @@ public:
     constexpr explicit operator double() const noexcept;
 
     friend constexpr SoftExtended operator-(SoftExtended a) noexcept {
-        a.negative_ = !a.negative_;
+        a.negative_ ^= 1;
         return a;
     }
     friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept;
@@ -213,16 +214,19 @@ private:
     /// Rounds the exact value (−1)^negative × (high·2⁶⁴ + low) × 2^(exponent − 127), high having
     /// bit 63 set, to 64 bits, halves to even, without a branch: bit 63 of low is the rounding
     /// bit, the rest of low only says whether anything lies beyond it. Rounding up from
-    /// 2⁶⁴ − 1 gives 2⁶⁴, i.e. 2⁶³ at the next exponent.
+    /// 2⁶⁴ − 1 gives 2⁶⁴, i.e. 2⁶³ at the next exponent (a branch: it all but never happens).
     MS_SOFTEXTENDED_INLINE static constexpr SoftExtended
     round(bool negative, int exponent, std::uint64_t high, std::uint64_t low) noexcept {
         const std::uint64_t beyond = (low << 1) != 0 ? 1 : 0;
         high += (low >> 63) & (beyond | (high & 1));
-        const std::uint64_t wrapped = high == 0 ? 1 : 0;
+        if (high == 0) [[unlikely]] {
+            high = kLeadingBit;
+            ++exponent;
+        }
         SoftExtended x;
         x.negative_ = negative;
-        x.exponent_ = exponent + static_cast<std::int32_t>(wrapped);
-        x.significand_ = high | (wrapped << 63);
+        x.exponent_ = exponent;
+        x.significand_ = high;
         return x;
     }
     /// The same for a 128-bit value with bit 127 set.
@@ -346,54 +350,71 @@ private:
         return SoftExtended::zero(negative);
     }
     /// The store of a zero, a special, or a value beyond the range of normal doubles.
-    MS_SOFTEXTENDED_RARE constexpr double toUnusualDouble() const noexcept {
-        const std::uint64_t sign = negative_ ? kLeadingBit : 0;
-        if (isZero())
+    MS_SOFTEXTENDED_RARE static constexpr double toUnusualDouble(SoftExtended x) noexcept {
+        const std::uint64_t sign = x.negative_ ? kLeadingBit : 0;
+        if (x.isZero())
             return bitCast<double>(sign);
-        if (isSpecial()) // infinity, or a NaN whose top 52 fraction bits are kept
+        if (x.isSpecial()) // infinity, or a NaN whose top 52 fraction bits are kept
             return bitCast<double>(sign | 0x7FF0000000000000u |
-                                   ((significand_ >> 11) & kDoubleFraction));
-        if (exponent_ >= -1022) // beyond the largest double: infinity
+                                   ((x.significand_ >> 11) & kDoubleFraction));
+        if (x.exponent_ >= -1022) // beyond the largest double: infinity
             return bitCast<double>(sign | 0x7FF0000000000000u);
         // Subnormal range: the value in units of 2⁻¹⁰⁷⁴ is significand / 2^shift. Below half a unit
         // (shift > 64) it is 0; a carry to 2⁵² gives the smallest normal double, whose bits follow.
-        const int shift = -1011 - exponent_;
+        const int shift = -1011 - x.exponent_;
         if (shift > 64)
             return bitCast<double>(sign);
-        return bitCast<double>(sign | roundShifted(significand_, shift));
+        return bitCast<double>(sign | roundShifted(x.significand_, shift));
     }
 
     std::uint64_t significand_ = 0;
     std::int32_t exponent_ = kZeroExponent;
-    bool negative_ = false;
+    /// 1 for a negative value, else 0 (a full word: packing it with the exponent into a
+    /// register pair costs less than a byte's masks).
+    std::uint32_t negative_ = 0;
 };
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended a, SoftExtended b,
                                                                     bool bNegative) noexcept {
-    // x is the operand with the larger exponent (a when they are equal), without a branch.
+    // x is the operand with the larger exponent (a when they are equal), y the other.
     const bool swap = a.exponent_ < b.exponent_;
     const std::uint64_t xs = swap ? b.significand_ : a.significand_;
     const std::uint64_t ys = swap ? a.significand_ : b.significand_;
-    const int xe = swap ? b.exponent_ : a.exponent_;
+    int exponent = swap ? b.exponent_ : a.exponent_;
     const int shift = swap ? b.exponent_ - a.exponent_ : a.exponent_ - b.exponent_;
     bool negative = swap ? bNegative : a.negative_;
-    // Bit 126 stands for 2^xe: room for the carry of a sum; the other operand, at most 63 bits
-    // lower, fits below it exactly, so the sum is exact.
-    const U128 big = U128{xs} << 63;
-    const U128 small = U128{ys} << (63 - shift);
-    // A difference is big + (−small); with equal exponents it may come out negative, and then
-    // its magnitude and the other sign are taken.
-    const U128 differ = a.negative_ != bNegative ? ~U128{0} : 0;
-    U128 exact = big + ((small ^ differ) - differ);
-    const U128 below = differ & (0 - (exact >> 127));
-    exact = (exact ^ below) - below;
-    negative = negative != ((below & 1) != 0);
-    const auto high = static_cast<std::uint64_t>(exact >> 64);
-    const auto low = static_cast<std::uint64_t>(exact);
-    if ((high | low) == 0) [[unlikely]]
-        return zero(false);
-    const int leading = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
-    return round(negative, xe + 1 - leading, exact << leading);
+    // In units of 2^(exponent − 127), x is xs:0 (two 64-bit words) and y, at most 63 bits
+    // lower, is yHigh:yLow exactly (the double shift leaves yLow 0 for shift 0).
+    const std::uint64_t yHigh = ys >> shift;
+    const std::uint64_t yLow = (ys << 1) << (63 - shift);
+    std::uint64_t high;
+    std::uint64_t low;
+    if (a.negative_ == bNegative) {
+        // A sum: a carry out of the high word moves everything one bit down, the bit shifted
+        // out of the low word staying as a sticky bit (it only decides whether anything lies
+        // beyond the rounding bit).
+        high = xs + yHigh;
+        const std::uint64_t carry = high < xs ? 1 : 0;
+        low = ((high << 63) & (0 - carry)) | (yLow >> carry) | (yLow & carry);
+        high = (high >> carry) | (carry << 63);
+        exponent += static_cast<int>(carry);
+    } else {
+        // A difference: with equal exponents y may be the larger, and then the magnitude is
+        // y − x with y's sign (the low word is 0 then).
+        low = 0 - yLow;
+        high = xs - yHigh - (yLow != 0 ? 1 : 0);
+        const std::uint64_t below = ys > xs && shift == 0 ? ~std::uint64_t{0} : 0;
+        high = (high ^ below) - below;
+        negative = negative != (below != 0);
+        // Cancellation of the whole high word (an exact zero among them) is rare.
+        if (high == 0) [[unlikely]]
+            return addGeneral(a, b, bNegative);
+        const int leading = std::countl_zero(high);
+        high = (high << leading) | ((low >> 1) >> (63 - leading));
+        low <<= leading;
+        exponent -= leading;
+    }
+    return round(negative, exponent, high, low);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
@@ -451,7 +472,7 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExte
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
     if (static_cast<std::uint32_t>(exponent_ + 1022) > 2045u) [[unlikely]]
-        return toUnusualDouble();
+        return toUnusualDouble(*this);
     // Normal range: 53 bits, halves to even (the 11 bits below decide: above 0x400 up, at 0x400
     // up to the even neighbour). The kept bits carry the leading one into the exponent field,
     // which is therefore written one lower; a carry of the rounding to 2⁵³ raises the exponent
