@@ -126,24 +126,26 @@ private:
     static constexpr std::uint64_t kDoubleFraction = 0x000FFFFFFFFFFFFFu;
     /// Exponent of infinities and NaNs: above every finite exponent, so that comparing
     /// exponents orders magnitudes.
-    static constexpr std::int32_t kSpecialExponent = 0x40000000;
+    static constexpr std::int32_t kSpecialExponent = 0x40000001;
     /// Exponent of a zero: below every finite exponent.
     static constexpr std::int32_t kZeroExponent = -0x40000000;
+    /// Finite non-zero values have exponents from kZeroExponent + 1 to kSpecialExponent − 1:
+    /// moved by this offset, exactly those lie below 2³¹ (see bothOrdinary).
+    static constexpr std::uint32_t kOrdinaryOffset = 0x3FFFFFFF;
+    static_assert(static_cast<std::uint32_t>(kZeroExponent) + kOrdinaryOffset == 0xFFFFFFFFu &&
+                  static_cast<std::uint32_t>(kSpecialExponent) + kOrdinaryOffset == 0x80000000u);
 
     constexpr bool isSpecial() const noexcept { return exponent_ == kSpecialExponent; }
     constexpr bool isZero() const noexcept { return significand_ == 0; }
     constexpr bool isNaNValue() const noexcept {
         return exponent_ == kSpecialExponent && significand_ != kLeadingBit;
     }
-    /// Whether both are finite and not zero: the operands of the straight-line paths.
+    /// Whether both are finite and not zero: the operands of the straight-line paths. Moved by
+    /// kOrdinaryOffset, the exponents of such values are below 2³¹ and those of zeros and
+    /// specials are not, so one test of the top bit of both at once decides.
     static constexpr bool bothOrdinary(SoftExtended a, SoftExtended b) noexcept {
-        return isOrdinary(a.exponent_) & isOrdinary(b.exponent_);
-    }
-    /// One unsigned comparison: the exponents of zeros and specials lie outside the span.
-    static constexpr bool isOrdinary(std::int32_t exponent) noexcept {
-        constexpr std::uint32_t kFirst = static_cast<std::uint32_t>(kZeroExponent) + 1;
-        constexpr std::uint32_t kSpan = static_cast<std::uint32_t>(kSpecialExponent) - kFirst;
-        return static_cast<std::uint32_t>(exponent) - kFirst < kSpan;
+        return ((static_cast<std::uint32_t>(a.exponent_) + kOrdinaryOffset) |
+                (static_cast<std::uint32_t>(b.exponent_) + kOrdinaryOffset)) < 0x80000000u;
     }
     /// Whether both are finite, not zero and of exponents at most 63 apart: the sums that
     /// addNear forms.
@@ -217,8 +219,10 @@ private:
     /// 2⁶⁴ − 1 gives 2⁶⁴, i.e. 2⁶³ at the next exponent (a branch: it all but never happens).
     MS_SOFTEXTENDED_INLINE static constexpr SoftExtended
     round(bool negative, int exponent, std::uint64_t high, std::uint64_t low) noexcept {
-        const std::uint64_t beyond = (low << 1) != 0 ? 1 : 0;
-        high += (low >> 63) & (beyond | (high & 1));
+        // Adding 2⁶³ − 1, or 2⁶³ for an odd high word, carries into the high word exactly when
+        // the low word is above a half, or a half and the high word odd.
+        std::uint64_t sum = 0;
+        high += __builtin_add_overflow(low, kLeadingBit - 1 + (high & 1), &sum) ? 1 : 0;
         if (high == 0) [[unlikely]] {
             high = kLeadingBit;
             ++exponent;
@@ -245,6 +249,18 @@ private:
         if (rest > half || (rest == half && (kept & 1) != 0))
             ++kept;
         return kept;
+    }
+
+    /// A significand of the range of normal doubles rounded to 53 bits, halves to even: the
+    /// 53 bits, or 2⁵³ when the rounding carries out of them. Adding 0x3FF below them (0x400
+    /// when they are odd) carries into them exactly when the 11 bits below are above 0x400, or
+    /// 0x400 and the kept bits odd.
+    MS_SOFTEXTENDED_INLINE static constexpr std::uint64_t
+    keptBits(std::uint64_t significand) noexcept {
+        std::uint64_t halfUp = 0;
+        const bool carry =
+            __builtin_add_overflow(significand, 0x3FF + ((significand >> 11) & 1), &halfUp);
+        return (halfUp >> 11) | (static_cast<std::uint64_t>(carry) << 53);
     }
 
     /// 128-by-64-bit division (numerator high:low, high < divisor, divisor with bit 63 set):
@@ -473,14 +489,12 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExte
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
     if (static_cast<std::uint32_t>(exponent_ + 1022) > 2045u) [[unlikely]]
         return toUnusualDouble(*this);
-    // Normal range: 53 bits, halves to even (the 11 bits below decide: above 0x400 up, at 0x400
-    // up to the even neighbour). The kept bits carry the leading one into the exponent field,
-    // which is therefore written one lower; a carry of the rounding to 2⁵³ raises the exponent
-    // by one, to infinity from the largest binade.
-    std::uint64_t kept = significand_ >> 11;
-    kept += ((significand_ & 0x7FF) + (kept & 1)) > 0x400 ? 1 : 0;
+    // The kept bits carry the leading one into the exponent field, which is therefore written
+    // one lower; a carry of the rounding to 2⁵³ raises the exponent by one, to infinity from
+    // the largest binade.
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
-    return bitCast<double>(sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + kept));
+    return bitCast<double>(
+        sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + keptBits(significand_)));
 }
 
 MS_SOFTEXTENDED_INLINE constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {
