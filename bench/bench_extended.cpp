@@ -2,9 +2,11 @@
 // measured in one run of this program:
 //
 //  1. the pure mercury-204 half circle at 1 mT (about 2.1 million steps, drawn nowhere, after
-//     the ion's filter path at 80000 m/s) with each type available here: nanoseconds per step,
-//     and on x86 the ratio software / x87 (the median of per-round ratios, the two measured
-//     alternately), after checking that both end in the same state, bit for bit;
+//     the ion's filter path at 80000 m/s) with each type available here: nanoseconds of
+//     processor time per step (processor time, not wall-clock time, so that other programs on
+//     a shared machine count less), and on x86 the ratio software / x87 (the median of 11
+//     per-round ratios, the two measured alternately), after checking that both end in the
+//     same state, bit for bit;
 //  2. on x86, a comparison of millions of seeded random operations with the x87 (every result,
 //     its store to double and its rounding to an integer).
 //
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -56,10 +59,10 @@ template <typename Real> CircleRun circle() {
     CircleRun run;
     run.end = afterFilter<Real>();
     const double field = A::store(1 * A::kMillitesla);
-    const auto t0 = std::chrono::steady_clock::now();
+    const std::clock_t t0 = std::clock();
     run.steps =
         steps::integrate<steps::Region::Circle, Real>(run.end, steps::NoPen{}, 80000, 204, field);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    run.seconds = static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
     return run;
 }
 
@@ -71,7 +74,7 @@ bool sameBits(const PathState& a, const PathState& b) {
 
 int main(int argc, char** argv) {
     const long millions = argc > 1 ? std::atol(argv[1]) : 20;
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 11;
 
 #if LDBL_MANT_DIG == 64
     std::vector<double> ratios, hardNs, softNs;

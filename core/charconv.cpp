@@ -1,13 +1,69 @@
 #include "charconv.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace ms {
+
+char* toScientificByCLibrary(char* first, char* last, double value, int precision) {
+    const int length =
+        std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", precision, value);
+    if (length < 0 || length >= last - first)
+        return nullptr;
+    return first + length;
+}
+
+std::from_chars_result fromCharsByCLibrary(const char* first, const char* last, double& value) {
+    // The longest beginning that std::from_chars reads as a decimal number: [-]digits[.digits]
+    // [e[+-]digits], a digit at least before the exponent. strtod alone would also read what
+    // from_chars refuses (spaces, a plus sign, "0x" hexadecimal), so it gets only that part.
+    const auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
+    const char* p = first;
+    if (p != last && *p == '-')
+        ++p;
+    const char* const digitsStart = p;
+    while (p != last && isDigit(*p))
+        ++p;
+    bool anyDigit = p != digitsStart;
+    if (p != last && *p == '.') {
+        const char* const fractionStart = ++p;
+        while (p != last && isDigit(*p))
+            ++p;
+        anyDigit = anyDigit || p != fractionStart;
+    }
+    if (!anyDigit)
+        return {first, std::errc::invalid_argument};
+    const char* const mantissaEnd = p;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        const char* q = p + 1;
+        if (q != last && (*q == '+' || *q == '-'))
+            ++q;
+        const char* const exponentStart = q;
+        while (q != last && isDigit(*q))
+            ++q;
+        if (q != exponentStart)
+            p = q;
+    }
+    // strtod reads the locale's decimal point in place of '.'.
+    std::string text(first, mantissaEnd);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, std::localeconv()->decimal_point);
+    text.append(mantissaEnd, p);
+    const double result = std::strtod(text.c_str(), nullptr);
+    const bool nonZeroText = std::find_if(first, mantissaEnd, [](char c) {
+                                 return c >= '1' && c <= '9';
+                             }) != mantissaEnd;
+    if (std::isinf(result) || (result == 0 && nonZeroText))
+        return {p, std::errc::result_out_of_range};
+    value = result;
+    return {p, std::errc()};
+}
 
 #if defined(__cpp_lib_to_chars)
 
@@ -23,29 +79,11 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
 #else
 
 char* toScientific(char* first, char* last, double value, int precision) {
-    const int length =
-        std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", precision, value);
-    if (length < 0 || length >= last - first)
-        return nullptr;
-    return first + length;
+    return toScientificByCLibrary(first, last, value, precision);
 }
 
 std::from_chars_result fromChars(const char* first, const char* last, double& value) {
-    const std::string text(first, last);
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double result = std::strtod(begin, &end);
-    const char* stop = first + (end - begin);
-    if (end == begin)
-        return {first, std::errc::invalid_argument};
-    const auto used = static_cast<std::size_t>(end - begin);
-    const std::string mantissa = text.substr(0, std::min(text.find_first_of("eE"), used));
-    const bool nonZeroText = mantissa.find_first_of("123456789") != std::string::npos;
-    if (std::isinf(result) || (result == 0 && nonZeroText))
-        return {stop, std::errc::result_out_of_range};
-    value = result;
-    return {stop, std::errc()};
+    return fromCharsByCLibrary(first, last, value);
 }
 
 #endif

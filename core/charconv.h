@@ -23,4 +23,11 @@ char* toScientific(char* first, char* last, double value, int precision);
 /// non-zero text gives zero; std::errc::invalid_argument when the text is not a number.
 std::from_chars_result fromChars(const char* first, const char* last, double& value);
 
+/// The C library's route to the same results, which toScientific and fromChars take where the
+/// C++ library lacks floating-point to_chars and from_chars. Built everywhere, so that the
+/// tests compare it with the C++ library's where there is one. The text's decimal point is
+/// the locale's.
+char* toScientificByCLibrary(char* first, char* last, double value, int precision);
+std::from_chars_result fromCharsByCLibrary(const char* first, const char* last, double& value);
+
 } // namespace ms

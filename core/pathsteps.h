@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bitcast.h"
 #include "extendedreal.h"
 #include "pathstate.h"
 #include "physics.h"
@@ -7,6 +8,8 @@
 #include "spectrographgeometry.h"
 
 #include <cstdint>
+#include <optional>
+#include <type_traits>
 
 /// The step loop of the main window's two paths, generic over the extended type in which every
 /// assignment is evaluated: pathintegrator.cpp runs it with ExtendedReal; the benchmark runs
@@ -30,12 +33,45 @@ template <typename Real> struct Arithmetic {
     /// which the program never changes; roundToInteger rounds in it). A position that is not a
     /// number counts as far below and to the left, so that every stop rule ends the path.
     static std::int32_t toPixel(double position) {
+        if constexpr (std::is_same_v<Real, SoftExtended>) {
+            const std::optional<std::int32_t> pixel = exactPixel(position);
+            if (pixel) [[likely]]
+                return *pixel;
+        }
+        return toPixelByOperations(position);
+    }
+
+    /// toPixel as its operations read: product, limits, rounding.
+    static std::int32_t toPixelByOperations(double position) {
         Real p = Real{position} * kPixelsPerMetre;
         if (!(p >= -kPixelLimit))
             p = -kPixelLimit;
         else if (p > kPixelLimit)
             p = kPixelLimit;
         return static_cast<std::int32_t>(roundToInteger(p));
+    }
+
+    /// toPixel for 2⁻¹⁰²² ≤ |position| < 2²¹ from the double's bits alone, nothing otherwise. The
+    /// product of the 53-bit significand and 400 (9 bits) has at most 62 bits, so the extended
+    /// product is exact and lies within the limits (2²¹ × 400 < 2³⁰): the offset is that integer
+    /// product, shifted right by 1075 − exponent and rounded, halves to even.
+    static constexpr std::optional<std::int32_t> exactPixel(double position) {
+        const auto bits = bitCast<std::uint64_t>(position);
+        const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+        if (biased < 1 || biased > 1023 + 20)
+            return std::nullopt;
+        const std::uint64_t product =
+            ((bits & 0x000FFFFFFFFFFFFFu) | (std::uint64_t{1} << 52)) * 400;
+        const int shift = 1075 - biased; // from 32 (|position| ≥ 2²⁰) up
+        std::uint64_t magnitude = 0;
+        if (shift < 64) {
+            magnitude = product >> shift;
+            const std::uint64_t rest = product << (64 - shift);
+            const std::uint64_t beyond = (rest << 1) != 0 ? 1 : 0;
+            magnitude += (rest >> 63) & (beyond | (magnitude & 1));
+        } // else the product is below 2⁶² × 2⁻⁶⁴: less than a half, offset 0
+        const auto offset = static_cast<std::int32_t>(magnitude);
+        return (bits >> 63) != 0 ? -offset : offset;
     }
 
     /// Stores an extended-precision result as a 64-bit real.
@@ -98,22 +134,30 @@ std::int64_t integrate(PathState& state, Pen&& pen, double speed, double massNum
     s.Charge = store(A::kCharge);
     double velY = speed;
 
+    // The step's constant operands, converted to the extended type once (exactly: every double
+    // is an extended real), as each use would convert them.
+    const Real timeStep{s.TimeStep};
+    const Real magneticField{s.FieldB};
+    const Real charge{s.Charge};
+    const Real ionMass{s.IonMass};
+    const Real electricField{s.FieldE};
+
     std::int64_t steps = 0;
     for (;;) {
         ++steps;
         // Velocities advance with the accelerations of the previous step ...
-        s.VelX = store(Real{s.VelX} + Real{s.AccX} * s.TimeStep);
-        velY = store(Real{velY} + Real{s.AccY} * s.TimeStep);
+        s.VelX = store(Real{s.VelX} + Real{s.AccX} * timeStep);
+        velY = store(Real{velY} + Real{s.AccY} * timeStep);
         // ... the accelerations follow from the new velocities, each product left to right ...
         if constexpr (region == Region::Filter)
-            s.AccX = store(Real{velY} * s.FieldB * s.Charge / s.IonMass -
-                           Real{s.FieldE} * s.Charge / s.IonMass);
+            s.AccX = store(Real{velY} * magneticField * charge / ionMass -
+                           electricField * charge / ionMass);
         else
-            s.AccX = store(Real{velY} * s.FieldB * s.Charge / s.IonMass);
-        s.AccY = store(-Real{s.VelX} * s.FieldB * s.Charge / s.IonMass);
+            s.AccX = store(Real{velY} * magneticField * charge / ionMass);
+        s.AccY = store(-Real{s.VelX} * magneticField * charge / ionMass);
         // ... and the positions advance with the new velocities.
-        s.PosX = store(Real{s.PosX} + Real{s.VelX} * s.TimeStep);
-        s.PosY = store(Real{s.PosY} + Real{velY} * s.TimeStep);
+        s.PosX = store(Real{s.PosX} + Real{s.VelX} * timeStep);
+        s.PosY = store(Real{s.PosY} + Real{velY} * timeStep);
         s.PixelX = A::toPixel(s.PosX);
         s.PixelY = A::toPixel(s.PosY);
         pen.lineTo(kOriginX + s.PixelX, originY - s.PixelY);

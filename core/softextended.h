@@ -11,6 +11,10 @@ namespace ms {
 /// Each operation is a handful of integer instructions; inlined, a path step's arithmetic stays
 /// in registers (as calls, the software type costs several times as much).
 #define MS_SOFTEXTENDED_INLINE [[gnu::always_inline]] inline
+/// The general cases (zeros, infinities, NaNs, subnormal doubles, far-apart exponents) stay out
+/// of line, so that the integrators' loops hold only the short common paths; as functions of
+/// their arguments alone they leave the compiler free to move a conversion out of a loop.
+#define MS_SOFTEXTENDED_RARE [[gnu::noinline, gnu::cold, gnu::const]]
 
 namespace softextended_detail {
 /// 128-bit unsigned integers (g++ and clang on every 64-bit target, and in WebAssembly).
@@ -40,30 +44,29 @@ __extension__ typedef unsigned __int128 U128;
 /// ∞ − ∞, 0/0 and ∞/∞ give the default NaN (negative, significand 0xC000000000000000); a NaN
 /// operand is passed on quiet, and of two NaNs the one with the larger significand wins, the
 /// positive one when both are equal. A double NaN converts quiet (as the x87 load does).
+///
+/// Speed: every operation first tests for the case the integrators meet at nearly every step
+/// (finite non-zero operands; for a sum, exponents less than 64 apart; for a store, a result in
+/// the range of normal doubles) and handles it in straight-line code, the roundings included:
+/// the rounding direction is data (a coin toss at every step), so a branch on it would be
+/// mispredicted half of the time. Everything else goes to the general code, out of line.
 class SoftExtended {
 public:
     /// Positive zero.
     constexpr SoftExtended() noexcept = default;
 
     /// The double's value exactly (every double is an extended real).
-    constexpr SoftExtended(double value) noexcept { // NOLINT: as implicit as the hardware type
+    MS_SOFTEXTENDED_INLINE constexpr SoftExtended(double value) noexcept { // NOLINT: implicit
         const auto bits = bitCast<std::uint64_t>(value);
-        negative_ = (bits >> 63) != 0;
-        const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-        const std::uint64_t fraction = bits & kDoubleFraction;
-        if (biased == 0x7FF) {
-            exponent_ = kSpecialExponent;
-            significand_ = kLeadingBit | (fraction << 11);
-            if (fraction != 0)
-                significand_ |= kQuietBit;
-        } else if (biased != 0) {
-            exponent_ = biased - 1023;
-            significand_ = kLeadingBit | (fraction << 11);
-        } else if (fraction != 0) {
-            // Subnormal double: fraction × 2⁻¹⁰⁷⁴, normalised.
-            const int shift = std::countl_zero(fraction);
-            exponent_ = -1011 - shift;
-            significand_ = fraction << shift;
+        const auto biased = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
+        if (biased - 1 < 0x7FE) [[likely]] {
+            // A normal double: its fraction below the leading bit, which replaces the exponent's
+            // lowest bit shifted up to bit 63.
+            negative_ = static_cast<std::uint32_t>(bits >> 63);
+            exponent_ = static_cast<std::int32_t>(biased) - 1023;
+            significand_ = kLeadingBit | (bits << 11);
+        } else {
+            *this = fromUnusualDouble(bits);
         }
     }
 
@@ -78,7 +81,7 @@ public:
         return x;
     }
 
-    bool negative() const noexcept { return negative_; }
+    bool negative() const noexcept { return negative_ != 0; }
     /// Unbiased exponent of a finite non-zero value.
     int exponent() const noexcept { return exponent_; }
     std::uint64_t significand() const noexcept { return significand_; }
@@ -94,7 +97,7 @@ public:
     constexpr explicit operator double() const noexcept;
 
     friend constexpr SoftExtended operator-(SoftExtended a) noexcept {
-        a.negative_ = !a.negative_;
+        a.negative_ ^= 1;
         return a;
     }
     friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept;
@@ -123,14 +126,32 @@ private:
     static constexpr std::uint64_t kDoubleFraction = 0x000FFFFFFFFFFFFFu;
     /// Exponent of infinities and NaNs: above every finite exponent, so that comparing
     /// exponents orders magnitudes.
-    static constexpr std::int32_t kSpecialExponent = 0x40000000;
+    static constexpr std::int32_t kSpecialExponent = 0x40000001;
     /// Exponent of a zero: below every finite exponent.
     static constexpr std::int32_t kZeroExponent = -0x40000000;
+    /// Finite non-zero values have exponents from kZeroExponent + 1 to kSpecialExponent − 1:
+    /// moved by this offset, exactly those lie below 2³¹ (see bothOrdinary).
+    static constexpr std::uint32_t kOrdinaryOffset = 0x3FFFFFFF;
+    static_assert(static_cast<std::uint32_t>(kZeroExponent) + kOrdinaryOffset == 0xFFFFFFFFu &&
+                  static_cast<std::uint32_t>(kSpecialExponent) + kOrdinaryOffset == 0x80000000u);
 
     constexpr bool isSpecial() const noexcept { return exponent_ == kSpecialExponent; }
     constexpr bool isZero() const noexcept { return significand_ == 0; }
     constexpr bool isNaNValue() const noexcept {
         return exponent_ == kSpecialExponent && significand_ != kLeadingBit;
+    }
+    /// Whether both are finite and not zero: the operands of the straight-line paths. Moved by
+    /// kOrdinaryOffset, the exponents of such values are below 2³¹ and those of zeros and
+    /// specials are not, so one test of the top bit of both at once decides.
+    static constexpr bool bothOrdinary(SoftExtended a, SoftExtended b) noexcept {
+        return ((static_cast<std::uint32_t>(a.exponent_) + kOrdinaryOffset) |
+                (static_cast<std::uint32_t>(b.exponent_) + kOrdinaryOffset)) < 0x80000000u;
+    }
+    /// Whether both are finite, not zero and of exponents at most 63 apart: the sums that
+    /// addNear forms.
+    static constexpr bool bothNear(SoftExtended a, SoftExtended b) noexcept {
+        const std::int64_t apart = std::int64_t{a.exponent_} - b.exponent_;
+        return bothOrdinary(a, b) & (static_cast<std::uint64_t>(apart + 63) < 127);
     }
 
     static constexpr SoftExtended defaultNaN() noexcept {
@@ -152,6 +173,30 @@ private:
         return x;
     }
 
+    /// A double that is zero, subnormal, infinite or not a number (`bits` its representation).
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended
+    fromUnusualDouble(std::uint64_t bits) noexcept {
+        SoftExtended x;
+        x.negative_ = (bits >> 63) != 0;
+        const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+        const std::uint64_t fraction = bits & kDoubleFraction;
+        if (biased == 0x7FF) {
+            x.exponent_ = kSpecialExponent;
+            x.significand_ = kLeadingBit | (fraction << 11);
+            if (fraction != 0)
+                x.significand_ |= kQuietBit;
+        } else if (biased != 0) {
+            x.exponent_ = biased - 1023;
+            x.significand_ = kLeadingBit | (fraction << 11);
+        } else if (fraction != 0) {
+            // Subnormal double: fraction × 2⁻¹⁰⁷⁴, normalised.
+            const int shift = std::countl_zero(fraction);
+            x.exponent_ = -1011 - shift;
+            x.significand_ = fraction << shift;
+        }
+        return x;
+    }
+
     /// The NaN an operation with at least one NaN operand returns: the NaN operand made quiet,
     /// or of two the one with the larger significand (the positive one when they are equal).
     static constexpr SoftExtended propagateNaN(SoftExtended a, SoftExtended b) noexcept {
@@ -168,23 +213,31 @@ private:
         return a.negative_ ? b : a;
     }
 
-    /// Rounds the exact value (−1)^negative × wide × 2^(exponent − 127), wide having bit 127
-    /// set, to 64 bits, halves to even. A carry out of the top bit raises the exponent.
-    static constexpr SoftExtended round(bool negative, int exponent, U128 wide) noexcept {
-        auto high = static_cast<std::uint64_t>(wide >> 64);
-        const auto low = static_cast<std::uint64_t>(wide);
-        if (low > kLeadingBit || (low == kLeadingBit && (high & 1) != 0)) {
-            ++high;
-            if (high == 0) {
-                high = kLeadingBit;
-                ++exponent;
-            }
+    /// Rounds the exact value (−1)^negative × (high·2⁶⁴ + low) × 2^(exponent − 127), high having
+    /// bit 63 set, to 64 bits, halves to even, without a branch: bit 63 of low is the rounding
+    /// bit, the rest of low only says whether anything lies beyond it. Rounding up from
+    /// 2⁶⁴ − 1 gives 2⁶⁴, i.e. 2⁶³ at the next exponent (a branch: it all but never happens).
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended
+    round(bool negative, int exponent, std::uint64_t high, std::uint64_t low) noexcept {
+        // Adding 2⁶³ − 1, or 2⁶³ for an odd high word, carries into the high word exactly when
+        // the low word is above a half, or a half and the high word odd.
+        std::uint64_t sum = 0;
+        high += __builtin_add_overflow(low, kLeadingBit - 1 + (high & 1), &sum) ? 1 : 0;
+        if (high == 0) [[unlikely]] {
+            high = kLeadingBit;
+            ++exponent;
         }
         SoftExtended x;
         x.negative_ = negative;
         x.exponent_ = exponent;
         x.significand_ = high;
         return x;
+    }
+    /// The same for a 128-bit value with bit 127 set.
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended round(bool negative, int exponent,
+                                                               U128 wide) noexcept {
+        return round(negative, exponent, static_cast<std::uint64_t>(wide >> 64),
+                     static_cast<std::uint64_t>(wide));
     }
 
     /// Rounds significand / 2^shift (1 ≤ shift ≤ 64) to an integer, halves to even.
@@ -198,47 +251,38 @@ private:
         return kept;
     }
 
+    /// A significand of the range of normal doubles rounded to 53 bits, halves to even: the
+    /// 53 bits, or 2⁵³ when the rounding carries out of them. Adding 0x3FF below them (0x400
+    /// when they are odd) carries into them exactly when the 11 bits below are above 0x400, or
+    /// 0x400 and the kept bits odd.
+    MS_SOFTEXTENDED_INLINE static constexpr std::uint64_t
+    keptBits(std::uint64_t significand) noexcept {
+        std::uint64_t halfUp = 0;
+        const bool carry =
+            __builtin_add_overflow(significand, 0x3FF + ((significand >> 11) & 1), &halfUp);
+        return (halfUp >> 11) | (static_cast<std::uint64_t>(carry) << 53);
+    }
+
     /// 128-by-64-bit division (numerator high:low, high < divisor, divisor with bit 63 set):
-    /// the 64-bit quotient and the remainder. Two steps with 32-bit digits (Knuth's algorithm D,
-    /// each estimated digit corrected at most twice), so it needs only 64-bit divisions, which
-    /// every target has in hardware.
-    static constexpr std::uint64_t divide(std::uint64_t high, std::uint64_t low,
-                                          std::uint64_t divisor,
-                                          std::uint64_t& remainder) noexcept {
-        constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
-        const std::uint64_t d1 = divisor >> 32;
-        const std::uint64_t d0 = divisor & 0xFFFFFFFFu;
-        const std::uint64_t n1 = low >> 32;
-        const std::uint64_t n0 = low & 0xFFFFFFFFu;
-
-        std::uint64_t q1 = high / d1;
-        std::uint64_t rhat = high - q1 * d1;
-        while (q1 >= kBase || q1 * d0 > ((rhat << 32) | n1)) {
-            --q1;
-            rhat += d1;
-            if (rhat >= kBase)
-                break;
-        }
-        const std::uint64_t middle = (high << 32) + n1 - q1 * divisor;
-
-        std::uint64_t q0 = middle / d1;
-        rhat = middle - q0 * d1;
-        while (q0 >= kBase || q0 * d0 > ((rhat << 32) | n0)) {
-            --q0;
-            rhat += d1;
-            if (rhat >= kBase)
-                break;
-        }
-        remainder = (middle << 32) + n0 - q0 * divisor;
-        return (q1 << 32) + q0;
+    /// the 64-bit quotient and the remainder. The quotient fits in 64 bits because high is
+    /// below the divisor; the remainder is below the divisor, so its low 64 bits are all of it.
+    MS_SOFTEXTENDED_INLINE static constexpr std::uint64_t
+    divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+           std::uint64_t& remainder) noexcept {
+        const U128 numerator = (U128{high} << 64) | low;
+        const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
+        remainder = low - quotient * divisor;
+        return quotient;
     }
 
     constexpr std::partial_ordering compare(SoftExtended b) const noexcept {
         const SoftExtended& a = *this;
-        if (a.isNaNValue() || b.isNaNValue())
-            return std::partial_ordering::unordered;
-        if (a.isZero() && b.isZero())
-            return std::partial_ordering::equivalent;
+        if (!bothOrdinary(a, b)) [[unlikely]] {
+            if (a.isNaNValue() || b.isNaNValue())
+                return std::partial_ordering::unordered;
+            if (a.isZero() && b.isZero())
+                return std::partial_ordering::equivalent;
+        }
         if (a.negative_ != b.negative_)
             return a.negative_ ? std::partial_ordering::less : std::partial_ordering::greater;
         // Same sign: order the magnitudes, reversed for negative values.
@@ -250,149 +294,230 @@ private:
         return magnitude;
     }
 
-    static constexpr SoftExtended addSpecial(SoftExtended a, SoftExtended b) noexcept {
-        if (a.isNaNValue() || b.isNaNValue())
-            return propagateNaN(a, b);
-        if (a.isSpecial() && b.isSpecial())
-            return a.negative_ == b.negative_ ? a : defaultNaN();
-        return a.isSpecial() ? a : b;
+    /// a + b where the magnitudes are finite, not zero and of exponents less than 64 apart;
+    /// `bNegative` is b's sign (the opposite of its own for a difference).
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended addNear(SoftExtended x, SoftExtended y,
+                                                                 bool yNegative) noexcept;
+    /// a + b in every other case (`bNegative` as for addNear).
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended addGeneral(SoftExtended a, SoftExtended b,
+                                                                  bool bNegative) noexcept {
+        if (a.isSpecial() || b.isSpecial()) {
+            if (a.isNaNValue() || b.isNaNValue())
+                return SoftExtended::propagateNaN(a, b); // a NaN is passed on with its own sign
+            b.negative_ = bNegative;
+            if (a.isSpecial() && b.isSpecial())
+                return a.negative_ == b.negative_ ? a : defaultNaN();
+            return a.isSpecial() ? a : b;
+        }
+        b.negative_ = bNegative;
+        if (b.isZero())
+            return a.isZero() ? SoftExtended::zero(a.negative_ && b.negative_) : a;
+        if (a.isZero())
+            return b;
+        // a is the operand of larger magnitude.
+        if (a.exponent_ < b.exponent_ ||
+            (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) {
+            const SoftExtended t = a;
+            a = b;
+            b = t;
+        }
+        // Bit 126 stands for 2^a.exponent: room for the carry of a sum, and 63 bits below the
+        // significand for the smaller operand; what is shifted out beyond those is kept as a sticky
+        // lowest bit, which decides the rounding as the lost bits would.
+        const U128 big = U128{a.significand_} << 63;
+        U128 small = U128{b.significand_} << 63;
+        const int shift = a.exponent_ - b.exponent_;
+        if (shift >= 127)
+            small = 1;
+        else if (shift > 0)
+            small = (small >> shift) | ((small & ((U128{1} << shift) - 1)) != 0 ? 1 : 0);
+        const U128 exact = a.negative_ == b.negative_ ? big + small : big - small;
+        if (exact == 0)
+            return SoftExtended::zero(false);
+        const int high = static_cast<std::uint64_t>(exact >> 64) != 0
+                             ? std::countl_zero(static_cast<std::uint64_t>(exact >> 64))
+                             : 64 + std::countl_zero(static_cast<std::uint64_t>(exact));
+        return SoftExtended::round(a.negative_, a.exponent_ + 1 - high, exact << high);
+    }
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended multiplyGeneral(SoftExtended a,
+                                                                       SoftExtended b) noexcept {
+        const bool negative = a.negative_ != b.negative_;
+        if (a.isSpecial() || b.isSpecial()) {
+            if (a.isNaNValue() || b.isNaNValue())
+                return SoftExtended::propagateNaN(a, b);
+            if (a.isZero() || b.isZero())
+                return SoftExtended::defaultNaN();
+            return SoftExtended::infinity(negative);
+        }
+        return SoftExtended::zero(negative);
+    }
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended divideGeneral(SoftExtended a,
+                                                                     SoftExtended b) noexcept {
+        const bool negative = a.negative_ != b.negative_;
+        if (a.isSpecial() || b.isSpecial()) {
+            if (a.isNaNValue() || b.isNaNValue())
+                return SoftExtended::propagateNaN(a, b);
+            if (a.isSpecial() && b.isSpecial())
+                return SoftExtended::defaultNaN();
+            return a.isSpecial() ? SoftExtended::infinity(negative) : SoftExtended::zero(negative);
+        }
+        if (b.isZero())
+            return a.isZero() ? SoftExtended::defaultNaN() : SoftExtended::infinity(negative);
+        return SoftExtended::zero(negative);
+    }
+    /// The store of a zero, a special, or a value beyond the range of normal doubles.
+    MS_SOFTEXTENDED_RARE static constexpr double toUnusualDouble(SoftExtended x) noexcept {
+        const std::uint64_t sign = x.negative_ ? kLeadingBit : 0;
+        if (x.isZero())
+            return bitCast<double>(sign);
+        if (x.isSpecial()) // infinity, or a NaN whose top 52 fraction bits are kept
+            return bitCast<double>(sign | 0x7FF0000000000000u |
+                                   ((x.significand_ >> 11) & kDoubleFraction));
+        if (x.exponent_ >= -1022) // beyond the largest double: infinity
+            return bitCast<double>(sign | 0x7FF0000000000000u);
+        // Subnormal range: the value in units of 2⁻¹⁰⁷⁴ is significand / 2^shift. Below half a unit
+        // (shift > 64) it is 0; a carry to 2⁵² gives the smallest normal double, whose bits follow.
+        const int shift = -1011 - x.exponent_;
+        if (shift > 64)
+            return bitCast<double>(sign);
+        return bitCast<double>(sign | roundShifted(x.significand_, shift));
     }
 
     std::uint64_t significand_ = 0;
     std::int32_t exponent_ = kZeroExponent;
-    bool negative_ = false;
+    /// 1 for a negative value, else 0 (a full word: packing it with the exponent into a
+    /// register pair costs less than a byte's masks).
+    std::uint32_t negative_ = 0;
 };
 
-MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
-    if (a.isSpecial() || b.isSpecial()) [[unlikely]]
-        return SoftExtended::addSpecial(a, b);
-    if (b.isZero()) [[unlikely]]
-        return a.isZero() ? SoftExtended::zero(a.negative_ && b.negative_) : a;
-    if (a.isZero()) [[unlikely]]
-        return b;
-    // a is the operand of larger magnitude.
-    if (a.exponent_ < b.exponent_ ||
-        (a.exponent_ == b.exponent_ && a.significand_ < b.significand_)) {
-        const SoftExtended t = a;
-        a = b;
-        b = t;
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended a, SoftExtended b,
+                                                                    bool bNegative) noexcept {
+    // x is the operand with the larger exponent (a when they are equal), y the other.
+    const bool swap = a.exponent_ < b.exponent_;
+    const std::uint64_t xs = swap ? b.significand_ : a.significand_;
+    const std::uint64_t ys = swap ? a.significand_ : b.significand_;
+    int exponent = swap ? b.exponent_ : a.exponent_;
+    const int shift = swap ? b.exponent_ - a.exponent_ : a.exponent_ - b.exponent_;
+    bool negative = swap ? bNegative : a.negative_;
+    // In units of 2^(exponent − 127), x is xs:0 (two 64-bit words) and y, at most 63 bits
+    // lower, is yHigh:yLow exactly (the double shift leaves yLow 0 for shift 0).
+    const std::uint64_t yHigh = ys >> shift;
+    const std::uint64_t yLow = (ys << 1) << (63 - shift);
+    std::uint64_t high;
+    std::uint64_t low;
+    if (a.negative_ == bNegative) {
+        // A sum: a carry out of the high word moves everything one bit down, the bit shifted
+        // out of the low word staying as a sticky bit (it only decides whether anything lies
+        // beyond the rounding bit).
+        high = xs + yHigh;
+        const std::uint64_t carry = high < xs ? 1 : 0;
+        low = ((high << 63) & (0 - carry)) | (yLow >> carry) | (yLow & carry);
+        high = (high >> carry) | (carry << 63);
+        exponent += static_cast<int>(carry);
+    } else {
+        // A difference: with equal exponents y may be the larger, and then the magnitude is
+        // y − x with y's sign (the low word is 0 then).
+        low = 0 - yLow;
+        high = xs - yHigh - (yLow != 0 ? 1 : 0);
+        const std::uint64_t below = ys > xs && shift == 0 ? ~std::uint64_t{0} : 0;
+        high = (high ^ below) - below;
+        negative = negative != (below != 0);
+        // Cancellation of the whole high word (an exact zero among them) is rare.
+        if (high == 0) [[unlikely]]
+            return addGeneral(a, b, bNegative);
+        const int leading = std::countl_zero(high);
+        high = (high << leading) | ((low >> 1) >> (63 - leading));
+        low <<= leading;
+        exponent -= leading;
     }
-    using U128 = SoftExtended::U128;
-    // Bit 126 stands for 2^a.exponent: room for the carry of a sum, and 63 bits below the
-    // significand for the smaller operand; what is shifted out beyond those is kept as a sticky
-    // lowest bit, which decides the rounding as the lost bits would.
-    const U128 big = U128{a.significand_} << 63;
-    U128 small = U128{b.significand_} << 63;
-    const int shift = a.exponent_ - b.exponent_;
-    if (shift >= 127)
-        small = 1;
-    else if (shift > 0)
-        small = (small >> shift) | ((small & ((U128{1} << shift) - 1)) != 0 ? 1 : 0);
-    const U128 exact = a.negative_ == b.negative_ ? big + small : big - small;
-    if (exact == 0)
-        return SoftExtended::zero(false);
-    const int high = static_cast<std::uint64_t>(exact >> 64) != 0
-                         ? std::countl_zero(static_cast<std::uint64_t>(exact >> 64))
-                         : 64 + std::countl_zero(static_cast<std::uint64_t>(exact));
-    return SoftExtended::round(a.negative_, a.exponent_ + 1 - high, exact << high);
+    return round(negative, exponent, high, low);
+}
+
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
+    if (SoftExtended::bothNear(a, b)) [[likely]]
+        return SoftExtended::addNear(a, b, b.negative_);
+    return SoftExtended::addGeneral(a, b, b.negative_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
-    // A NaN subtrahend is passed on with its own sign, not negated.
-    if (b.isNaNValue()) [[unlikely]]
-        return SoftExtended::propagateNaN(a, b);
-    return a + -b;
+    if (SoftExtended::bothNear(a, b)) [[likely]]
+        return SoftExtended::addNear(a, b, !b.negative_);
+    return SoftExtended::addGeneral(a, b, !b.negative_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
-    const bool negative = a.negative_ != b.negative_;
-    if (a.isSpecial() || b.isSpecial()) [[unlikely]] {
-        if (a.isNaNValue() || b.isNaNValue())
-            return SoftExtended::propagateNaN(a, b);
-        if (a.isZero() || b.isZero())
-            return SoftExtended::defaultNaN();
-        return SoftExtended::infinity(negative);
-    }
-    if (a.isZero() || b.isZero()) [[unlikely]]
-        return SoftExtended::zero(negative);
+    if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
+        return SoftExtended::multiplyGeneral(a, b);
     using U128 = SoftExtended::U128;
     const U128 product = U128{a.significand_} * b.significand_;
-    // The product of two significands in [2⁶³, 2⁶⁴) lies in [2¹²⁶, 2¹²⁸).
-    const int carry = static_cast<int>(product >> 127);
-    return SoftExtended::round(negative, a.exponent_ + b.exponent_ + carry,
-                               carry != 0 ? product : product << 1);
+    // The product of two significands in [2⁶³, 2⁶⁴) lies in [2¹²⁶, 2¹²⁸): below 2¹²⁷ it is
+    // moved up one bit.
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    const std::uint64_t carry = high >> 63;
+    const std::uint64_t up = carry ^ 1;
+    high = (high << up) | ((low >> 63) & up);
+    low <<= up;
+    return SoftExtended::round(a.negative_ != b.negative_,
+                               a.exponent_ + b.exponent_ + static_cast<int>(carry), high, low);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
-    const bool negative = a.negative_ != b.negative_;
-    if (a.isSpecial() || b.isSpecial()) [[unlikely]] {
-        if (a.isNaNValue() || b.isNaNValue())
-            return SoftExtended::propagateNaN(a, b);
-        if (a.isSpecial() && b.isSpecial())
-            return SoftExtended::defaultNaN();
-        return a.isSpecial() ? SoftExtended::infinity(negative) : SoftExtended::zero(negative);
-    }
-    if (b.isZero()) [[unlikely]]
-        return a.isZero() ? SoftExtended::defaultNaN() : SoftExtended::infinity(negative);
-    if (a.isZero()) [[unlikely]]
-        return SoftExtended::zero(negative);
+    if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
+        return SoftExtended::divideGeneral(a, b);
     // a/b with both significands in [2⁶³, 2⁶⁴): the quotient of a·2⁶³ (if a ≥ b) or a·2⁶⁴ (if
     // a < b) by b has exactly 64 bits; the remainder against half the divisor decides the
     // rounding exactly.
-    const bool atLeast = a.significand_ >= b.significand_;
-    const std::uint64_t high = atLeast ? a.significand_ >> 1 : a.significand_;
-    const std::uint64_t low = atLeast ? a.significand_ << 63 : 0;
+    const std::uint64_t atLeast = a.significand_ >= b.significand_ ? 1 : 0;
+    const std::uint64_t high = a.significand_ >> atLeast;
+    const std::uint64_t low = (a.significand_ << 63) & (0 - atLeast);
     std::uint64_t remainder = 0;
     std::uint64_t quotient = SoftExtended::divide(high, low, b.significand_, remainder);
-    int exponent = a.exponent_ - b.exponent_ - (atLeast ? 0 : 1);
     // Compare the remainder with half the divisor without overflow: r > d − r.
     const std::uint64_t rest = b.significand_ - remainder;
-    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) {
-        ++quotient;
-        if (quotient == 0) {
-            quotient = SoftExtended::kLeadingBit;
-            ++exponent;
-        }
-    }
-    return SoftExtended::fromParts(negative, exponent, quotient);
+    const std::uint64_t tie = remainder == rest ? 1 : 0;
+    quotient += (remainder > rest ? 1 : 0) | (tie & quotient & 1);
+    const std::uint64_t wrapped = quotient == 0 ? 1 : 0;
+    SoftExtended x;
+    x.negative_ = a.negative_ != b.negative_;
+    x.exponent_ = a.exponent_ - b.exponent_ - static_cast<std::int32_t>(atLeast ^ 1) +
+                  static_cast<std::int32_t>(wrapped);
+    x.significand_ = quotient | (wrapped << 63);
+    return x;
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
-    const std::uint64_t sign = negative_ ? kLeadingBit : 0;
-    if (isZero())
-        return bitCast<double>(sign);
-    if (isSpecial()) // infinity, or a NaN whose top 52 fraction bits are kept
-        return bitCast<double>(sign | 0x7FF0000000000000u |
-                               ((significand_ >> 11) & kDoubleFraction));
-    if (exponent_ >= -1022) {
-        // Normal range: 53 bits, halves to even; a carry may reach 2^1024, i.e. infinity.
-        std::uint64_t kept = roundShifted(significand_, 11);
-        int exponent = exponent_;
-        if (kept >> 53) {
-            kept >>= 1;
-            ++exponent;
-        }
-        if (exponent > 1023)
-            return bitCast<double>(sign | 0x7FF0000000000000u);
-        return bitCast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                               (kept & kDoubleFraction));
-    }
-    // Subnormal range: the value in units of 2⁻¹⁰⁷⁴ is significand / 2^shift. Below half a unit
-    // (shift > 64) it is 0; a carry to 2⁵² gives the smallest normal double, whose bits follow.
-    const int shift = -1011 - exponent_;
-    if (shift > 64)
-        return bitCast<double>(sign);
-    return bitCast<double>(sign | roundShifted(significand_, shift));
+    if (static_cast<std::uint32_t>(exponent_ + 1022) > 2045u) [[unlikely]]
+        return toUnusualDouble(*this);
+    // The kept bits carry the leading one into the exponent field, which is therefore written
+    // one lower; a carry of the rounding to 2⁵³ raises the exponent by one, to infinity from
+    // the largest binade.
+    const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
+    return bitCast<double>(
+        sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + keptBits(significand_)));
 }
 
 MS_SOFTEXTENDED_INLINE constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {
-    constexpr auto kIndefinite = static_cast<std::int64_t>(SoftExtended::kLeadingBit);
-    if (x.isSpecial() || x.exponent_ >= 63)
-        return kIndefinite;
-    if (x.isZero() || x.exponent_ < -1)
-        return 0;
+    std::uint64_t magnitude;
+    if (static_cast<std::uint32_t>(x.exponent_) < 63u) [[likely]] {
+        // 1 ≤ |x| < 2⁶³: the integer part and the fraction's bits, the fraction's first bit
+        // at bit 63 of `rest`.
+        const int shift = 63 - x.exponent_;
+        magnitude = x.significand_ >> shift;
+        const std::uint64_t rest = x.significand_ << (64 - shift);
+        const std::uint64_t beyond = (rest << 1) != 0 ? 1 : 0;
+        magnitude += (rest >> 63) & (beyond | (magnitude & 1));
+    } else {
+        constexpr auto kIndefinite = static_cast<std::int64_t>(SoftExtended::kLeadingBit);
+        if (x.isSpecial() || x.exponent_ >= 63)
+            return kIndefinite;
+        if (x.isZero() || x.exponent_ < -1)
+            return 0;
+        magnitude = 1; // 1/2 ≤ |x| < 1: above a half rounds to 1, a half to 0
+        if (x.significand_ == SoftExtended::kLeadingBit)
+            magnitude = 0;
+    }
     // A magnitude that rounds up to 2⁶³ wraps to −2⁶³, which is also the x87's answer for it.
-    const std::uint64_t magnitude = SoftExtended::roundShifted(x.significand_, 63 - x.exponent_);
     return static_cast<std::int64_t>(x.negative_ ? 0 - magnitude : magnitude);
 }
 
