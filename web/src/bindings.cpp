@@ -106,6 +106,7 @@ EMSCRIPTEN_BINDINGS(massenspektrograph) {
         .function("b2", &MainWindow::b2)
         .function("item", &MainWindow::item)
         .function("counters", &counters)
+        .function("neighbourLine", &MainWindow::neighbourLine)
         .function("changedPixels", &changedPixels)
         .function("wholePicture", &wholePicture);
 }

@@ -32,6 +32,10 @@ void Changes::position(std::string_view control, int value) {
     put(positions_, control, std::to_string(value));
 }
 
+void Changes::left(std::string_view control, int left) {
+    put(lefts_, control, std::to_string(left));
+}
+
 void Changes::selected(std::string_view control, int item) {
     put(selected_, control, std::to_string(item));
 }
@@ -67,6 +71,7 @@ std::string Changes::json() const {
     object("visible", visible_);
     object("enabled", enabled_);
     object("positions", positions_);
+    object("lefts", lefts_);
     object("selected", selected_);
     if (!pictures_.empty()) {
         member("pictures");

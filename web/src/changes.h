@@ -9,7 +9,7 @@ namespace ms::web {
 
 /// What a handler changed in a window, by control name, for the browser's view to show: as a
 /// JSON object {"texts": {name: text}, "visible": {name: bool}, "enabled": {name: bool},
-/// "positions": {name: int}, "selected": {name: item}, "pictures": [name], "running": bool,
+/// "positions": {name: int}, "lefts": {name: int}, "selected": {name: item}, "pictures": [name], "running": bool,
 /// "error": text}. Members with nothing in them are left out.
 class Changes {
 public:
@@ -17,6 +17,8 @@ public:
     void visible(std::string_view control, bool on);
     void enabled(std::string_view control, bool on);
     void position(std::string_view control, int value);
+    /// The control moved to `left` in its parent. Pixels.
+    void left(std::string_view control, int left);
     void selected(std::string_view control, int item);
     /// The picture of an image control changed (loaded afresh or drawn on).
     void picture(std::string_view control);
@@ -36,6 +38,7 @@ private:
     Entries visible_;
     Entries enabled_;
     Entries positions_;
+    Entries lefts_;
     Entries selected_;
     std::vector<std::string> pictures_;
     int running_ = -1;

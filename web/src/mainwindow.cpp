@@ -1,11 +1,14 @@
 #include "mainwindow.h"
 
+#include "mainwindowrows.h"
 #include "mainwindowsubstances.h"
 #include "platemodel.h"
 #include "texts/mainwindow.h"
 
 #include "errors.h"
 #include "picturelibrary.h"
+#include "plategeometry.h"
+#include "platelines.h"
 
 #include <algorithm>
 #include <string>
@@ -47,6 +50,9 @@ Changes MainWindow::create() {
     apparatusLoaded_ = true;
     changes.picture("Image1");
     changes.text("Edit5", std::to_string(b2_));
+    // The plate's left edge lies 50 px right of the filter exit at picture column 75.
+    changes.left("Image2", ms::presentation::kMainWindowRows.find("Image1")->place.left +
+                               ms::plate::kLeftColumn);
     stream_.seedFromClock();
     model_.run.StopRequested = false;
     showOnly(ms::presentation::substanceControlNames(Substance::Neon), changes);
@@ -167,6 +173,13 @@ Changes MainWindow::plateClick(std::string_view distanceText) {
         changes.error(e.messageForDisplay() + ".");
     }
     return changes;
+}
+
+int MainWindow::neighbourLine(int column, int direction) const {
+    const auto& chosen = mainWindowSubstances()[static_cast<std::size_t>(item_)];
+    const auto line =
+        ms::plate::neighbourLine(model_.session.record(chosen.substance), column, direction);
+    return line ? line->column : -1;
 }
 
 const Picture16* MainWindow::picture(std::string_view control) const {

@@ -46,6 +46,10 @@ public:
     /// standard error box's text when the distance is no number.
     Changes plateClick(std::string_view distanceText);
 
+    /// The plate column of the nearest line of the chosen substance's latest run strictly right
+    /// (`direction` > 0) or left (< 0) of `column`, or -1 when there is none.
+    int neighbourLine(int column, int direction) const;
+
     /// The decimal separator of the reader's regional setting.
     void setSeparator(char separator) { separator_ = separator; }
     /// Seeds the random stream with a fixed value (tests and benchmarks).
