@@ -160,6 +160,7 @@
       el.appendChild(client);
       this.element = el;
       this.client = client;
+      client.addEventListener("keydown", (e) => this.wrapTab(e));
       this.build(api);
       desktop.appendChild(el);
     }
@@ -321,6 +322,21 @@
       if (name && row.kind !== "Label" && row.kind !== "Bevel") el.setAttribute("aria-label", name);
       if (row.accessibleDescription) el.setAttribute("aria-description", row.accessibleDescription);
       return el;
+    }
+
+    /** Tab from the last stop goes to the first, Shift+Tab from the first to the last, as in a desktop window. */
+    wrapTab(e) {
+      if (e.key !== "Tab" || e.altKey || e.ctrlKey || e.metaKey) return;
+      const stops = Array.from(this.client.querySelectorAll("input, textarea, button, [tabindex]")).filter(
+        (el) => el.tabIndex >= 0 && !el.disabled && el.offsetParent !== null &&
+          !(el.type === "radio" && !el.checked));
+      if (stops.length === 0) return;
+      const first = stops[0];
+      const last = stops[stops.length - 1];
+      if (!e.shiftKey && document.activeElement === last) first.focus();
+      else if (e.shiftKey && document.activeElement === first) last.focus();
+      else return;
+      e.preventDefault();
     }
 
     control(name) { return this.controls.get(name); }
@@ -525,9 +541,8 @@
     }
 
     start() {
-      const changes = this.model.start();
+      const changes = this.show(this.model.start());
       this.runs++;
-      this.show(changes);
       if (changes.running) this.channel.port2.postMessage(0);
     }
 
