@@ -474,6 +474,8 @@
       const column = (e) => Math.floor(((e.clientX - plate.getBoundingClientRect().left) * plate.width) /
         plate.getBoundingClientRect().width);
       let pressed = false;
+      // A click does not take the focus; Tab does.
+      plate.addEventListener("mousedown", (e) => e.preventDefault());
       plate.addEventListener("pointerdown", (e) => {
         if (e.button !== 0) return;
         pressed = true;

@@ -28,7 +28,7 @@ function desktopRun(item, b2, seed) {
 }
 
 /** Starts the server and the browser; `dpr` is the device pixel ratio of the page. */
-async function openPage({ dpr = 1, width = 1024, height = 768 } = {}) {
+async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false } = {}) {
   const server = await serve(SITE, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
@@ -39,6 +39,7 @@ async function openPage({ dpr = 1, width = 1024, height = 768 } = {}) {
     viewport: { width, height },
     deviceScaleFactor: dpr,
     locale: "de-DE",
+    bypassCSP,
   });
   const page = await context.newPage();
   page.setDefaultTimeout(HANG_TIMEOUT);
