@@ -219,6 +219,12 @@
           if (row.picture) {
             const picture = api.builtinPicture(row.picture);
             if (picture) putPixels(el, picture);
+            else if (/\.jpg$/i.test(row.picture)) {
+              // The module has no JPEG decoder: the browser decodes the folder's copy.
+              const image = new Image();
+              image.onload = () => el.getContext("2d").drawImage(image, 0, 0);
+              image.src = row.picture;
+            }
           }
           break;
         }
@@ -376,6 +382,39 @@
           for (const input of el.querySelectorAll("input")) input.disabled = !on;
         }
       }
+    }
+  }
+
+  /** A secondary window: hidden at start, shown and brought to the front by its button, hidden by closing. */
+  class SecondaryWindow extends Window {
+    constructor(rows, api, desktop) {
+      super(rows, api, desktop);
+      this.element.hidden = true;
+      const close = document.createElement("button");
+      close.type = "button";
+      close.textContent = "\u2715";
+      close.setAttribute("aria-label", "Schließen");
+      close.addEventListener("click", () => this.hide());
+      this.element.querySelector(".titlebar").appendChild(close);
+      this.element.addEventListener("keydown", (e) => { if (e.key === "Escape") this.hide(); });
+      this.element.addEventListener("pointerdown", () => this.raise());
+    }
+
+    show() {
+      this.element.hidden = false;
+      this.raise();
+      const first = this.client.querySelector("input, textarea, button");
+      if (first) first.focus();
+    }
+
+    hide() {
+      this.element.hidden = true;
+      if (this.opener) this.opener.focus();
+    }
+
+    raise() {
+      SecondaryWindow.top = (SecondaryWindow.top || 10) + 1;
+      this.element.style.zIndex = SecondaryWindow.top;
     }
   }
 
@@ -574,7 +613,17 @@
     const all = JSON.parse(api.rowsJson()).windows;
     const desktop = document.getElementById("desktop");
     const main = new MainWindow(all[0], api, desktop);
-    window.massenspektrograph = { api, main };
+    // The information windows and the buttons that show them.
+    const secondary = {};
+    for (const [button, form] of [["BitBtn9", "Form3"], ["BitBtn10", "Form4"], ["BitBtn11", "Form5"]]) {
+      const rows = all.find((w) => w.name === form);
+      if (!rows) continue;
+      const w = new SecondaryWindow(rows, api, desktop);
+      w.opener = main.control(button);
+      main.control(button).addEventListener("click", () => w.show());
+      secondary[form] = w;
+    }
+    window.massenspektrograph = { api, main, secondary };
     document.dispatchEvent(new CustomEvent("ms-ready"));
   });
 })();

@@ -1,5 +1,6 @@
 // The browser build has no libjpeg. The module decodes no JPEG picture: it says so, as the
-// desktop decoder does for a picture it cannot read.
+// desktop decoder does for a picture it cannot read; the page lets the browser decode the one
+// JPEG picture, the screenshot, from its own copy in the folder.
 
 #include "jpegdecoder.h"
 

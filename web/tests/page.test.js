@@ -201,3 +201,34 @@ test("the pictures stay crisp at device pixel ratios 1, 1.5 and 2", async () => 
   }
 });
 
+
+test("the information windows: shown by their buttons, in front, closing only hides them", async () => {
+  await withPage({}, async ({ page }) => {
+    const cases = [
+      { button: "BitBtn9", form: "Form3", caption: "Info Ionenquelle" },
+      { button: "BitBtn10", form: "Form4", caption: "Info Massenspektrograph" },
+      { button: "BitBtn11", form: "Form5", caption: "KALMIROX" },
+    ];
+    for (const c of cases) {
+      const win = page.locator(`#${c.form}`);
+      assert.strictEqual(await win.isVisible(), false, `${c.form} hidden at start`);
+      await page.click(`#Form1 [data-name="${c.button}"]`);
+      await page.click(`#Form1 [data-name="${c.button}"]`);
+      assert.strictEqual(await page.locator(`section#${c.form}`).count(), 1, "pressed twice, one window");
+      assert.strictEqual(await win.isVisible(), true);
+      assert.strictEqual(await page.locator(`#${c.form}-caption`).textContent(), c.caption);
+      await page.click(`#${c.form} button[aria-label="Schließen"]`);
+      assert.strictEqual(await win.isVisible(), false, `${c.form} hidden after closing`);
+      assert.strictEqual(await page.evaluate(() => document.activeElement.dataset.name), c.button);
+    }
+    // The laboratory photograph is drawn from the module's picture, not left blank.
+    await page.click('#Form1 [data-name="BitBtn10"]');
+    const distinct = await page.$eval('#Form4 [data-name="Image2"]', (c) => {
+      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      const seen = new Set();
+      for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+      return seen.size;
+    });
+    assert.ok(distinct > 16, `${distinct} colours in the photograph`);
+  });
+});
