@@ -346,6 +346,19 @@
     }
 
     control(name) { return this.controls.get(name); }
+
+    /** Shows the changes a handler of this window's model returned (JSON), pictures included. */
+    show(json) {
+      const changes = JSON.parse(json);
+      this.apply(changes);
+      for (const name of changes.pictures || []) {
+        const pixels = this.model.changedPixels(name);
+        if (pixels) putPixels(this.control(name), pixels, pixels.x, pixels.y);
+      }
+      if (changes.error) errorBox(changes.error, "Massenspektrograph");
+      return changes;
+    }
+
     onScroll() {}
     onChoose() {}
 
@@ -400,7 +413,7 @@
       this.element.addEventListener("pointerdown", () => this.raise());
     }
 
-    show() {
+    open() {
       this.element.hidden = false;
       this.raise();
       const first = this.client.querySelector("input, textarea, button");
@@ -597,15 +610,24 @@
     }
 
     show(json) {
-      const changes = JSON.parse(json);
-      this.apply(changes);
-      for (const name of changes.pictures || []) {
-        const pixels = this.model.changedPixels(name);
-        if (pixels) putPixels(this.control(name), pixels, pixels.x, pixels.y);
-      }
+      const changes = super.show(json);
       if (changes.lefts && changes.lefts.Image2 !== undefined) this.moveCursor(this.cursorColumn, false);
-      if (changes.error) errorBox(changes.error, "Massenspektrograph");
       return changes;
+    }
+  }
+
+  /** The window "Info Filter": each scroll bar's change draws the path afresh. */
+  class FilterWindow extends SecondaryWindow {
+    constructor(rows, api, desktop) {
+      super(rows, api, desktop);
+      this.model = new api.FilterWindow();
+      this.model.setSeparator(decimalSeparator());
+      this.show(this.model.create());
+    }
+
+    onScroll(name, value) {
+      const bar = { ScrollBar1: 1, ScrollBar2: 2, ScrollBar3: 3, ScrollBar4: 4 }[name];
+      if (bar) this.show(this.model.moveBar(bar, value));
     }
   }
 
@@ -615,12 +637,13 @@
     const main = new MainWindow(all[0], api, desktop);
     // The information windows and the buttons that show them.
     const secondary = {};
-    for (const [button, form] of [["BitBtn9", "Form3"], ["BitBtn10", "Form4"], ["BitBtn11", "Form5"]]) {
+    const windows = [["BitBtn6", "Form2"], ["BitBtn9", "Form3"], ["BitBtn10", "Form4"], ["BitBtn11", "Form5"]];
+    for (const [button, form] of windows) {
       const rows = all.find((w) => w.name === form);
       if (!rows) continue;
-      const w = new SecondaryWindow(rows, api, desktop);
+      const w = form === "Form2" ? new FilterWindow(rows, api, desktop) : new SecondaryWindow(rows, api, desktop);
       w.opener = main.control(button);
-      main.control(button).addEventListener("click", () => w.show());
+      main.control(button).addEventListener("click", () => w.open());
       secondary[form] = w;
     }
     window.massenspektrograph = { api, main, secondary };

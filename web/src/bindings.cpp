@@ -1,6 +1,7 @@
 // The WebAssembly module's interface to the browser's view: the windows' rows, the main window's
 // handlers (each returning its changes as JSON) and the pictures as RGBA pixels.
 
+#include "filterwindow.h"
 #include "mainwindow.h"
 #include "pixels.h"
 
@@ -39,7 +40,7 @@ val builtinPicture(const std::string& name) {
 
 /// The part of an image control's picture that changed since the last look, as
 /// {x, y, width, height, rgba}, or null when nothing changed.
-val changedPixels(MainWindow& window, const std::string& control) {
+template <typename Window> val changedPixels(Window& window, const std::string& control) {
     const ms::Picture16* picture = window.picture(control);
     if (!picture)
         return val::null();
@@ -66,18 +67,43 @@ val counters(const MainWindow& window) {
     return out;
 }
 
-std::string create(MainWindow& w) { return w.create().json(); }
-std::string choose(MainWindow& w, int item) { return w.choose(item).json(); }
-std::string setB2(MainWindow& w, int position) { return w.setB2(position).json(); }
-std::string renew(MainWindow& w) { return w.renew().json(); }
-std::string start(MainWindow& w) { return w.start().json(); }
-std::string flyNextIon(MainWindow& w) { return w.flyNextIon().json(); }
-std::string stop(MainWindow& w) { return w.stop().json(); }
-std::string plateMove(MainWindow& w, int column) { return w.plateMove(column).json(); }
+std::string create(MainWindow& w) {
+    return w.create().json();
+}
+std::string choose(MainWindow& w, int item) {
+    return w.choose(item).json();
+}
+std::string setB2(MainWindow& w, int position) {
+    return w.setB2(position).json();
+}
+std::string renew(MainWindow& w) {
+    return w.renew().json();
+}
+std::string start(MainWindow& w) {
+    return w.start().json();
+}
+std::string flyNextIon(MainWindow& w) {
+    return w.flyNextIon().json();
+}
+std::string stop(MainWindow& w) {
+    return w.stop().json();
+}
+std::string plateMove(MainWindow& w, int column) {
+    return w.plateMove(column).json();
+}
 std::string plateClick(MainWindow& w, const std::string& text) {
     return w.plateClick(text).json();
 }
 void setSeparator(MainWindow& w, const std::string& separator) {
+    w.setSeparator(separator.size() == 1 ? separator[0] : ',');
+}
+std::string filterCreate(ms::web::FilterWindow& w) {
+    return w.create().json();
+}
+std::string filterMoveBar(ms::web::FilterWindow& w, int bar, int position) {
+    return w.moveBar(bar, position).json();
+}
+void filterSeparator(ms::web::FilterWindow& w, const std::string& separator) {
     w.setSeparator(separator.size() == 1 ? separator[0] : ',');
 }
 void seed(MainWindow& w, double value) {
@@ -107,6 +133,12 @@ EMSCRIPTEN_BINDINGS(massenspektrograph) {
         .function("item", &MainWindow::item)
         .function("counters", &counters)
         .function("neighbourLine", &MainWindow::neighbourLine)
-        .function("changedPixels", &changedPixels)
+        .function("changedPixels", &changedPixels<MainWindow>)
         .function("wholePicture", &wholePicture);
+    emscripten::class_<ms::web::FilterWindow>("FilterWindow")
+        .constructor<>()
+        .function("create", &filterCreate)
+        .function("moveBar", &filterMoveBar)
+        .function("setSeparator", &filterSeparator)
+        .function("changedPixels", &changedPixels<ms::web::FilterWindow>);
 }

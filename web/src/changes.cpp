@@ -9,7 +9,9 @@ namespace ms::web {
 using ms::presentation::jsonString;
 
 void Changes::put(Entries& entries, std::string_view control, std::string value) {
-    const auto same = [&](const auto& e) { return e.first == control; };
+    const auto same = [&](const auto& e) {
+        return e.first == control;
+    };
     if (const auto it = std::find_if(entries.begin(), entries.end(), same); it != entries.end())
         it->second = std::move(value);
     else

@@ -9,8 +9,8 @@ namespace ms::web {
 
 /// What a handler changed in a window, by control name, for the browser's view to show: as a
 /// JSON object {"texts": {name: text}, "visible": {name: bool}, "enabled": {name: bool},
-/// "positions": {name: int}, "lefts": {name: int}, "selected": {name: item}, "pictures": [name], "running": bool,
-/// "error": text}. Members with nothing in them are left out.
+/// "positions": {name: int}, "lefts": {name: int}, "selected": {name: item}, "pictures": [name],
+/// "running": bool, "error": text}. Members with nothing in them are left out.
 class Changes {
 public:
     void text(std::string_view control, std::string_view value);

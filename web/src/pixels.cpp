@@ -35,7 +35,9 @@ RgbaPicture glyphRgba(const Picture16& glyph) {
         for (int x = 0; x < glyph.width(); ++x)
             if (glyph.pixel(x, y) == transparent)
                 out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width()) +
-                          static_cast<std::size_t>(x)) * 4 + 3] = 0;
+                          static_cast<std::size_t>(x)) *
+                             4 +
+                         3] = 0;
     return out;
 }
 
