@@ -27,6 +27,17 @@ function desktopRun(item, b2, seed) {
   return run;
 }
 
+/** The desktop program's window "Info Filter" with its bars moved to v, A, B and E, offscreen. */
+function desktopFilter([v, a, b, e]) {
+  const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
+  const out = path.join(fs.mkdtempSync("/tmp/ms-web-"), "filter.json");
+  execFileSync(tool, ["filter", String(v), String(a), String(b), String(e), out], { stdio: "inherit", timeout: 120000 });
+  const shown = JSON.parse(fs.readFileSync(out, "utf8"));
+  fs.rmSync(path.dirname(out), { recursive: true });
+  shown.Image1.rgb = Buffer.from(shown.Image1.rgb, "base64");
+  return shown;
+}
+
 /** Starts the server and the browser; `dpr` is the device pixel ratio of the page. */
 async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false } = {}) {
   const server = await serve(SITE, 0);
@@ -70,8 +81,8 @@ async function runToEnd(page) {
 }
 
 /** A canvas's pixels as RGB bytes, rows top-down. */
-async function canvasRgb(page, name) {
-  const rgba = await page.$eval(`#Form1 [data-name="${name}"]`, (c) =>
+async function canvasRgb(page, name, form = "Form1") {
+  const rgba = await page.$eval(`#${form} [data-name="${name}"]`, (c) =>
     Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data));
   const rgb = Buffer.alloc((rgba.length / 4) * 3);
   for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
@@ -93,4 +104,4 @@ function firstDifference(a, b, width) {
   return null;
 }
 
-module.exports = { SITE, HANG_TIMEOUT, desktopRun, openPage, field, runToEnd, canvasRgb, firstDifference };
+module.exports = { SITE, HANG_TIMEOUT, desktopRun, desktopFilter, openPage, field, runToEnd, canvasRgb, firstDifference };
