@@ -23,8 +23,7 @@ constexpr std::array<SubstanceControlNames, 5> kRows{{
     {Substance::Neon, "BitBtn4", "GroupBox3", kNeonCounters, "Edit21", kSourceTexts[2], 40},
     {Substance::Magnesium, "BitBtn1", "GroupBox4", kMagnesiumCounters, "Edit26", kSourceTexts[3],
      40},
-    {Substance::Mercury, "BitBtn5", "GroupBox5", kMercuryCounters, "Edit27", kSourceTexts[4],
-     250},
+    {Substance::Mercury, "BitBtn5", "GroupBox5", kMercuryCounters, "Edit27", kSourceTexts[4], 250},
 }};
 
 } // namespace
