@@ -9,6 +9,10 @@
 #   scripts/setup.sh package
 #                           install what the Debian package needs, build it in build-package/
 #                           (massenspektrograph_<version>_<arch>.deb) for `apt install`
+#   scripts/setup.sh web    install what the browser version needs (emscripten, node, npm
+#                           packages from web/package-lock.json), build its folder
+#                           build-web/site (and build-web/massenspektrograph-web.zip), serve it
+#                           on 127.0.0.1 and print the address; Ctrl+C ends the server
 #
 # Only `test` treats warnings as errors: a newer compiler's new warning must not stop a build
 # that is meant to start the program. Benchmarks are built only when asked for (see
@@ -23,8 +27,18 @@ mode=${1:-build}
 
 case "$mode" in
 run | test | build | package) ;;
+web)
+    # The browser version needs no Qt: its own script installs and builds, then a small static
+    # server of our own (web/serve.js) serves the folder on the loopback address only.
+    "$root/scripts/check-web.sh" build
+    (cd "$root/web" && npm ci --no-audit --no-fund --loglevel=error)
+    echo
+    echo "Die Browser-Ausgabe liegt in / The browser version is in: $root/build-web/site"
+    echo "Adresse im Browser öffnen / open the address in a browser (Strg+C beendet / Ctrl+C ends):"
+    exec node "$root/web/serve.js" "$root/build-web/site" "${MS_WEB_PORT:-8080}"
+    ;;
 *)
-    echo "usage: $0 [run|test|build|package]" >&2
+    echo "usage: $0 [run|test|build|package|web]" >&2
     exit 2
     ;;
 esac

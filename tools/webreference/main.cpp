@@ -1,0 +1,123 @@
+// The desktop side of the browser's pixel comparison: a seeded run of one substance at one B2
+// in the real main window on Qt's offscreen platform, written as JSON: the counter fields of
+// the substance, the ion number field, the run's time from the start button's click to its end
+// (milliseconds, for the browser benchmark), and the apparatus and plate controls as they paint
+// themselves (three bytes red, green, blue per pixel, rows top-down, base64).
+//
+// Usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json
+//   SUBSTANCE_ITEM  0 .. 3 (lithium, boron, neon, magnesium; mercury seeds itself from the clock)
+//        make_web_reference filter V A B E OUTPUT.json
+//   the window "Info Filter" with its scroll bars ScrollBar1 .. ScrollBar4 moved to V, A, B and E
+//   in this order, as a person moves them: {"fields": [Edit1 .. Edit4], "Image1": pixels}
+
+#include "offscreen.h"
+
+#include "classicapplication.h"
+#include "forms.h"
+#include "mainwindowsubstances.h"
+#include "platform.h"
+#include "scenes.h"
+#include "unit1.h"
+#include "unit2.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+int fail(const char* what) {
+    std::fprintf(stderr, "make_web_reference: %s\n", what);
+    return 1;
+}
+
+/// A control's painted pixels as {"width", "height", "rgb"}.
+QByteArray pixelsJson(QWidget* control) {
+    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    QByteArray rgb;
+    rgb.reserve(image.width() * image.height() * 3);
+    for (int y = 0; y < image.height(); ++y)
+        rgb.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 3);
+    return "{\"width\":" + QByteArray::number(image.width()) +
+           ",\"height\":" + QByteArray::number(image.height()) + ",\"rgb\":\"" + rgb.toBase64() +
+           "\"}";
+}
+
+int filterReference(char* argv[]) {
+    const ms::toolkit::ClassicApplication application(argv[0]);
+    createForms();
+    Form2->show();
+    ms::toolkit::processAllPendingEvents();
+    QScrollBar* const bars[] = {Form2->ScrollBar1, Form2->ScrollBar2, Form2->ScrollBar3,
+                                Form2->ScrollBar4};
+    for (int i = 0; i < 4; ++i)
+        bars[i]->setValue(std::atoi(argv[2 + i]));
+    ms::toolkit::processAllPendingEvents();
+    QByteArray json = "{\"fields\":[";
+    const QLineEdit* const fields[] = {Form2->Edit1, Form2->Edit2, Form2->Edit3, Form2->Edit4};
+    for (int i = 0; i < 4; ++i)
+        json += (i ? ",\"" : "\"") + fields[i]->text().toUtf8() + "\"";
+    json += "],\"Image1\":" + pixelsJson(Form2->Image1) + "}\n";
+    destroyForms();
+    QFile out(QString::fromLocal8Bit(argv[6]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size())
+        return fail("cannot write the output file");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 7 && std::string_view(argv[1]) == "filter") {
+        screenshot::useOffscreenGermanSetting();
+        return filterReference(argv);
+    }
+    if (argc != 5)
+        return fail("usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json");
+    const int item = std::atoi(argv[1]);
+    const int b2 = std::atoi(argv[2]);
+    const std::uint64_t seed = std::strtoull(argv[3], nullptr, 10);
+    if (item < 0 || item > 3 || b2 < 1 || b2 > 400)
+        return fail("substance item 0 .. 3, B2 1 .. 400");
+    screenshot::useOffscreenGermanSetting();
+    const ms::toolkit::ClassicApplication application(argv[0]);
+    createForms();
+    Form1->show();
+    ms::toolkit::processAllPendingEvents();
+    const auto& names = ms::presentation::mainWindowSubstances()[static_cast<std::size_t>(item)];
+    QElapsedTimer clock;
+    clock.start();
+    const bool ended = scenes::runSubstance(names.substance, b2, seed);
+    const qint64 runMilliseconds = clock.elapsed();
+    if (!ended) {
+        destroyForms();
+        return fail("the run hung");
+    }
+    ms::toolkit::processAllPendingEvents();
+    QByteArray json = "{\"counters\":[";
+    bool first = true;
+    for (std::string_view field : names.counterFields) {
+        const auto* edit = Form1->findChild<QLineEdit*>(
+            QString::fromUtf8(field.data(), static_cast<int>(field.size())));
+        json += (first ? "\"" : ",\"") + (edit ? edit->text().toUtf8() : QByteArray("?")) + "\"";
+        first = false;
+    }
+    json += "],\"runMilliseconds\":" + QByteArray::number(runMilliseconds) + ",\"ionNumber\":\"" +
+            Form1->Edit1->text().toUtf8() + "\",\"Image1\":" + pixelsJson(Form1->Image1) +
+            ",\"Image2\":" + pixelsJson(Form1->Image2) + "}\n";
+    destroyForms();
+    QFile out(QString::fromLocal8Bit(argv[4]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size())
+        return fail("cannot write the output file");
+    return 0;
+}

@@ -1,0 +1,107 @@
+// What the browser tests share: the built folder served on the loopback address, Debian's
+// chromium driven by playwright-core, and the desktop program's reference runs.
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { chromium } = require("playwright-core");
+const { serve } = require("../serve.js");
+
+const ROOT = path.resolve(__dirname, "../..");
+/** The folder of static files (scripts/check-web.sh builds it). */
+const SITE = process.env.MS_WEB_SITE || path.join(ROOT, "build-web/site");
+/** The desktop build holding make_web_reference. */
+const DESKTOP_BUILD = process.env.MS_DESKTOP_BUILD || path.join(ROOT, "build");
+/** How long a wait may last before a test calls it a hang. Milliseconds. */
+const HANG_TIMEOUT = 30000;
+
+/** The desktop program's run of substance item `item` at `b2` mT with `seed`, offscreen. */
+function desktopRun(item, b2, seed) {
+  const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
+  const out = path.join(fs.mkdtempSync("/tmp/ms-web-"), "reference.json");
+  execFileSync(tool, [String(item), String(b2), String(seed), out], { stdio: "inherit", timeout: 120000 });
+  const run = JSON.parse(fs.readFileSync(out, "utf8"));
+  fs.rmSync(path.dirname(out), { recursive: true });
+  for (const image of ["Image1", "Image2"]) run[image].rgb = Buffer.from(run[image].rgb, "base64");
+  return run;
+}
+
+/** The desktop program's window "Info Filter" with its bars moved to v, A, B and E, offscreen. */
+function desktopFilter([v, a, b, e]) {
+  const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
+  const out = path.join(fs.mkdtempSync("/tmp/ms-web-"), "filter.json");
+  execFileSync(tool, ["filter", String(v), String(a), String(b), String(e), out], { stdio: "inherit", timeout: 120000 });
+  const shown = JSON.parse(fs.readFileSync(out, "utf8"));
+  fs.rmSync(path.dirname(out), { recursive: true });
+  shown.Image1.rgb = Buffer.from(shown.Image1.rgb, "base64");
+  return shown;
+}
+
+/** Starts the server and the browser; `dpr` is the device pixel ratio of the page. */
+async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false } = {}) {
+  const server = await serve(SITE, 0);
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: process.env.MS_CHROMIUM || "/usr/bin/chromium",
+    args: ["--no-sandbox", "--lang=de-DE"],
+  });
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: dpr,
+    locale: "de-DE",
+    bypassCSP,
+  });
+  const page = await context.newPage();
+  page.setDefaultTimeout(HANG_TIMEOUT);
+  /** Every address the page asked for: only the folder's own may appear. */
+  const requests = [];
+  page.on("request", (r) => requests.push(r.url()));
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(address);
+  await page.waitForFunction(() => window.massenspektrograph !== undefined);
+  const close = async () => {
+    await browser.close();
+    await new Promise((r) => server.close(r));
+  };
+  return { page, address, requests, errors, close };
+}
+
+/** The text of a text field of the main window. */
+function field(page, name) {
+  return page.$eval(`#Form1 [data-name="${name}"]`, (el) => el.value);
+}
+
+/** Clicks the visible start button and waits until the run has ended. */
+async function runToEnd(page) {
+  const ended = page.evaluate(() => new Promise((r) => document.addEventListener("ms-run-ended", r, { once: true })));
+  await page.click('#Form1 [data-name^="BitBtn"]:not([hidden]) >> text=/^start/');
+  await ended;
+}
+
+/** A canvas's pixels as RGB bytes, rows top-down. */
+async function canvasRgb(page, name, form = "Form1") {
+  const rgba = await page.$eval(`#${form} [data-name="${name}"]`, (c) =>
+    Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data));
+  const rgb = Buffer.alloc((rgba.length / 4) * 3);
+  for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+    rgb[j] = rgba[i];
+    rgb[j + 1] = rgba[i + 1];
+    rgb[j + 2] = rgba[i + 2];
+  }
+  return rgb;
+}
+
+/** The first differing pixel of two RGB buffers of `width` columns, or null. */
+function firstDifference(a, b, width) {
+  if (a.length !== b.length) return `sizes differ: ${a.length / 3} and ${b.length / 3} pixels`;
+  for (let i = 0; i < a.length; i += 3)
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) {
+      const p = i / 3;
+      return `pixel (${p % width}, ${Math.floor(p / width)}): page ${a.slice(i, i + 3).join(",")}, desktop ${b.slice(i, i + 3).join(",")}`;
+    }
+  return null;
+}
+
+module.exports = { SITE, HANG_TIMEOUT, desktopRun, desktopFilter, openPage, field, runToEnd, canvasRgb, firstDifference };
