@@ -36,10 +36,15 @@ std::string_view extensionOf(std::string_view name) {
     return ext;
 }
 
-bool isPng(std::string_view ext) {
-    return ext.size() == 3 && std::tolower(static_cast<unsigned char>(ext[0])) == 'p' &&
-           std::tolower(static_cast<unsigned char>(ext[1])) == 'n' &&
-           std::tolower(static_cast<unsigned char>(ext[2])) == 'g';
+/// Whether `name` ends with a dot and `extension`, in any case of its letters.
+bool hasExtension(std::string_view name, std::string_view extension) {
+    if (name.size() <= extension.size() + 1 || name[name.size() - extension.size() - 1] != '.')
+        return false;
+    const std::string_view ext = name.substr(name.size() - extension.size());
+    return std::equal(ext.begin(), ext.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 /// The longest file name, in bytes, that the folder's file system takes.
@@ -51,6 +56,10 @@ std::size_t longestName(const std::string& folder) {
 } // namespace
 
 PictureFileName pictureFileName(std::string_view chosen) {
+    return savedFileName(chosen, kPngFile);
+}
+
+PictureFileName savedFileName(std::string_view chosen, const SavedFileKind& kind) {
     const auto slash = chosen.rfind('/');
     const std::string folder = slash == std::string_view::npos ? "."
                                : slash == 0                    ? "/"
@@ -59,16 +68,18 @@ PictureFileName pictureFileName(std::string_view chosen) {
 
     if (name.empty())
         return {{}, "Bitte einen Dateinamen angeben."};
-    const std::string_view ext = extensionOf(name);
-    if (!ext.empty() && !isPng(ext))
+    const bool ownExtension = hasExtension(name, kind.extension);
+    const std::string_view ext = ownExtension ? kind.extension : extensionOf(name);
+    if (!ownExtension && !ext.empty())
         return {{},
-                "Das Bild wird als PNG-Datei gespeichert; der Name „" + name +
-                    "“ endet aber auf „." + std::string(ext) +
-                    "“.\nBitte einen Namen ohne Endung oder mit der Endung „.png“ wählen."};
-    if (ext.empty()) {
+                std::string(kind.savedAs) + "; der Name „" + name + "“ endet aber auf „." +
+                    std::string(ext) + "“.\nBitte einen Namen ohne Endung oder mit der Endung „." +
+                    std::string(kind.extension) + "“ wählen."};
+    if (!ownExtension) {
         if (!name.empty() && name.back() == '.')
             name.pop_back();
-        name += ".png";
+        name += '.';
+        name += kind.extension;
     }
     if (name.size() > longestName(folder))
         return {{},

@@ -23,4 +23,20 @@ struct PictureFileName {
 ///   _PC_NAME_MAX, 255 bytes where the folder does not say) is a problem.
 PictureFileName pictureFileName(std::string_view chosen);
 
+/// A kind of file the program writes: its extension (without the dot, ASCII) and how a
+/// message says what is written ("Das Bild wird als PNG-Datei gespeichert").
+struct SavedFileKind {
+    std::string_view extension;
+    std::string_view savedAs;
+};
+
+inline constexpr SavedFileKind kPngFile{"png", "Das Bild wird als PNG-Datei gespeichert"};
+inline constexpr SavedFileKind kTaskFile{"msaufgabe", "Die Aufgabe wird als Aufgabendatei "
+                                                      "(.msaufgabe) gespeichert"};
+inline constexpr SavedFileKind kPdfFile{"pdf", "Das Protokoll wird als PDF-Datei gespeichert"};
+
+/// The same rules for a file of `kind`: its extension in any case is kept (however long it
+/// is), a name without an extension gets it, another extension is a problem.
+PictureFileName savedFileName(std::string_view chosen, const SavedFileKind& kind);
+
 } // namespace ms

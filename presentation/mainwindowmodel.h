@@ -45,6 +45,15 @@ public:
     /// Whether B2 may be set when no run goes on: not while a task fixes it.
     bool b2Allowed() const { return !(task.settings() && task.settings()->fixedB2); }
 
+    /// The B2 a choice of substance sets, where it presets `preset`: a fixed B2 while a task
+    /// fixes one, the `current` B2 while the sample is hidden (the preset would tell mercury
+    /// from the others), else the preset. Millitesla.
+    int b2OnChoice(int preset, int current) const {
+        if (task.settings() && task.settings()->fixedB2)
+            return *task.settings()->fixedB2;
+        return task.hidesSample() ? current : preset;
+    }
+
     /// A change of substance: the measured masses go with the emptied mass fields, and the
     /// spectrum shows the new substance.
     void substanceChosen() {

@@ -85,6 +85,21 @@ inline constexpr std::string_view kTaskNotOpened = "Die Aufgabe wurde nicht geö
 inline constexpr std::string_view kTaskNotSaved = "Die Aufgabe wurde nicht gespeichert:\n%1\n\n%2";
 inline constexpr std::string_view kTaskNotReadable = "Die Datei lässt sich nicht lesen.";
 
+// The printed protocol.
+inline constexpr std::string_view kProtocolTitle = "Messprotokoll Massenspektrograph";
+inline constexpr std::string_view kProtocolSubstance =
+    "Substanz: %1     B2 = %2 mT     E = 100 V/m     B = 1,25 mT";
+inline constexpr std::string_view kProtocolTable = "Messwerte";
+inline constexpr std::string_view kProtocolSpectrum = "Massenspektrum";
+inline constexpr std::string_view kProtocolName = "Name: ________________________________";
+inline constexpr std::string_view kProtocolDate = "Datum: %1";
+inline constexpr std::string_view kProtocolPrediction = "Vorhersage: %1";
+inline constexpr std::string_view kPrintTitle = "Messprotokoll drucken";
+inline constexpr std::string_view kProtocolNotSaved =
+    "Das Messprotokoll wurde nicht gespeichert:\n%1\n\n%2";
+inline constexpr std::string_view kProtocolNotPrinted =
+    "Das Messprotokoll wurde nicht gedruckt: Der Drucker nimmt es nicht an.";
+
 /// What a screen reader says about the window's controls.
 namespace spoken {
 inline constexpr std::string_view kTaskText = "Aufgabentext";

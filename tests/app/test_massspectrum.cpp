@@ -247,12 +247,15 @@ TEST_F(Spectrum, MenuOpensOnThePicturesAndWhereNoControlHasItsOwn) {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
-    const QStringList entries = {QStringLiteral("Massenspektrum anzeigen"),
-                                 QStringLiteral("Bild speichern …"),
-                                 QStringLiteral("Ergebnisse kopieren")};
+    const QStringList entries = {
+        QStringLiteral("Massenspektrum anzeigen"),   QStringLiteral("Bild speichern …"),
+        QStringLiteral("Ergebnisse kopieren"),       QStringLiteral("Unbekannte Probe"),
+        QStringLiteral("Vorhersage vor dem Lauf …"), QStringLiteral("Aufgabe öffnen …"),
+        QStringLiteral("Aufgabe speichern …"),       QStringLiteral("Messprotokoll drucken …")};
     QStringList shown;
     for (const QAction* a : menu->menu()->actions())
-        shown << a->text();
+        if (!a->isSeparator())
+            shown << a->text();
     EXPECT_EQ(shown, entries);
 }
 
