@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -97,6 +98,13 @@ void LessonActions::showTaskWindow() {
     if (!taskWindow_)
         taskWindow_ = new TaskWindow(form_);
     taskWindow_->showTask();
+    // The keyboard starts in the first answer the task asks for, or in the prediction.
+    if (taskWindow_->Edit1->isEnabled())
+        taskWindow_->Edit1->setFocus();
+    else if (taskWindow_->Edit2->isEnabled())
+        taskWindow_->Edit2->setFocus();
+    else
+        taskWindow_->Edit3->setFocus();
     taskWindow_->show();
     taskWindow_->raise();
     taskWindow_->activateWindow();
