@@ -10,6 +10,7 @@
 #include "controls.h"
 #include "numberformat.h"
 #include "platform.h"
+#include "spectrumtable.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -36,14 +37,6 @@ constexpr int kAxisLabelWidth = 40;
 /// Height below the chart: the legend, the table's header and rows, the ion numbers.
 int heightBelowChart(const ms::MassSpectrum& s) {
     return kLineHeight * (4 + static_cast<int>(s.lines.size())) + 28;
-}
-
-QString number(double value, int decimals) {
-    return QString::fromStdString(ms::formatFixed(value, decimals, decimalSeparator()));
-}
-
-QString percent(double share, int decimals) {
-    return number(100 * share, decimals) + catalogText(texts::kPercent);
 }
 
 /// The top of the share axis in percent: a multiple of 10 above every bar and error bar.
@@ -164,17 +157,15 @@ void drawTable(QPainter& p, int left, int width, int y, const ms::MassSpectrum& 
     p.setPen(clWindowText);
     row(header, y);
     p.drawLine(left, y + kLineHeight, left + width, y + kLineHeight);
-    int line = 1;
+    int line = 0;
     for (const ms::SpectrumLine& l : s.lines) {
         y += kLineHeight;
-        const QString measured = l.measuredMass
-                                     ? number(*l.measuredMass, 1) + catalogText(texts::kMassUnit)
-                                     : catalogText(texts::kNotMeasured);
-        row({catalogText(texts::kTableLine).arg(line++), QString::number(l.massNumber),
-             QString::number(l.count) + catalogText(texts::kPlusMinus) + number(l.countError, 1),
-             percent(l.share, 1) + catalogText(texts::kPlusMinus) + number(100 * l.shareError, 1),
-             percent(l.naturalShare, 2), percent(l.drawnShare, 1), measured},
-            y);
+        QStringList cells;
+        for (const std::string& cell : ms::spectrumtable::row(l, line++, decimalSeparator()))
+            cells << QString::fromStdString(cell);
+        if (!l.measuredMass)
+            cells.back() = catalogText(texts::kNotMeasured);
+        row(cells, y);
     }
 }
 

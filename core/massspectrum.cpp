@@ -20,22 +20,33 @@ MassSpectrum massSpectrum(const RunRecord& record) {
     const std::span<const IsotopeShare> natural = naturalAbundance(record.substance());
     const std::span<const IsotopeShare> drawn = drawnShares(record.substance());
     const double total = record.ionsAtPassSpeed();
+    const double rho = uncertainty::neighbourCorrelation(record.substance());
+    std::vector<uncertainty::LineMass> masses;
     for (std::size_t i = 0; i < isotopes.size(); ++i) {
         SpectrumLine line;
         line.massNumber = isotopes[i];
+        line.runMillitesla = record.b2Millitesla();
         line.count = record.counts()[i];
-        line.countError = std::sqrt(static_cast<double>(line.count));
-        if (total > 0) {
-            line.share = line.count / total;
-            line.shareError = line.countError / total;
-        }
+        const uncertainty::ShareEstimate share =
+            uncertainty::lineShare(line.count, record.ionsAtPassSpeed(), rho);
+        line.share = share.share;
+        line.shareError = share.uncertainty;
+        line.shareUpperBound = share.upperBound;
+        line.countError = total * share.uncertainty;
         line.naturalShare = natural[i].share;
         line.drawnShare = drawn[i].share;
         line.expectedNatural = total * line.naturalShare;
         line.expectedDrawn = total * line.drawnShare;
-        line.measuredMass = record.measuredMasses()[i];
+        line.measuredMass = record.keptMasses()[i];
+        uncertainty::LineMass mass{line.count, std::nullopt};
+        if (line.measuredMass)
+            mass.measured = uncertainty::MassWithUncertainty{line.measuredMass->massU,
+                                                             line.measuredMass->deltaU};
+        masses.push_back(mass);
         spectrum.lines.push_back(line);
     }
+    spectrum.meanMass = uncertainty::meanAtomicMass(masses, rho);
+    spectrum.standardWeight = standardAtomicWeight(record.substance());
     return spectrum;
 }
 
@@ -51,14 +62,18 @@ std::string resultsTableRows(std::string_view substanceName, const RunRecord& re
     for (const SpectrumLine& line : spectrum.lines) {
         rows.append(substanceName);
         rows += '\t';
-        if (spectrum.hasRun)
+        // The field a row's mass was read in, which m = e·B·r/v needs; a mass read after B2
+        // was moved would contradict the run's own field.
+        if (line.measuredMass)
+            rows += std::to_string(line.measuredMass->fieldMillitesla);
+        else if (spectrum.hasRun)
             rows += std::to_string(spectrum.b2Millitesla);
         rows += '\t' + std::to_string(number++);
         rows += '\t' + std::to_string(line.massNumber);
         rows += '\t' + std::to_string(line.count);
         rows += '\t';
         if (line.measuredMass)
-            rows += formatFixed(*line.measuredMass, 1, separator);
+            rows += formatFixed(line.measuredMass->massU, 1, separator);
         rows += '\n';
     }
     return rows;

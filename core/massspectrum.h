@@ -1,6 +1,8 @@
 #pragma once
 
+#include "atomicweights.h"
 #include "runrecord.h"
+#include "uncertainty.h"
 
 #include <optional>
 #include <string>
@@ -13,14 +15,22 @@ namespace ms {
 /// expected. Shares are fractions from 0 to 1.
 struct SpectrumLine {
     int massNumber = 0;
+    /// The field B2 of the line's run, to tell a mass read in another field. Millitesla.
+    int runMillitesla = 0;
     /// Ions counted on the line.
     int count = 0;
-    /// The statistical error of the count, √count (the spread of a Poisson count).
+    /// The count's uncertainty: ions at the pass speed × shareError, the spread of the count
+    /// from run to run among as many counted ions (binomial, widened where the rule carries an
+    /// isotope over to the next ion; see uncertainty::lineShare).
     double countError = 0;
     /// count / ions at the pass speed; 0 while nothing is counted.
     double share = 0;
-    /// √count / ions at the pass speed: the count's error carried over to the share.
+    /// The share's uncertainty σ = √(share·(1 − share)/T · (1 + ρ)/(1 − ρ)) for T ions at the
+    /// pass speed; 0 for an empty line, which has shareUpperBound instead.
     double shareError = 0;
+    /// For a line with no ion in a run that has counted some: the 95 % upper bound of its
+    /// share, in place of a certainty of 0 that is not there.
+    std::optional<double> shareUpperBound;
     /// Nature's share of the isotope.
     double naturalShare = 0;
     /// The share with which the run's rule draws the isotope.
@@ -29,8 +39,9 @@ struct SpectrumLine {
     double expectedNatural = 0;
     /// Ions at the pass speed × the drawn share: the count the run's rule leads one to expect.
     double expectedDrawn = 0;
-    /// The mass measured on the line, once clicked. u.
-    std::optional<double> measuredMass;
+    /// The latest mass measured on the line in the run, with its uncertainty and the B2 it
+    /// was read in, kept also when the mass fields have been emptied since.
+    std::optional<MeasuredMass> measuredMass;
 };
 
 /// The mass spectrum of a run: one line per isotope of the substance, lightest first.
@@ -43,6 +54,11 @@ struct MassSpectrum {
     int ionsAtPassSpeed = 0;
     int ionsMissingPlate = 0;
     std::vector<SpectrumLine> lines;
+    /// The mean atomic mass of the counted ions from the measured masses, once every line with
+    /// ions is measured (uncertainty::meanAtomicMass). u.
+    std::optional<uncertainty::MassWithUncertainty> meanMass;
+    /// The substance's standard atomic weight, to hold the mean atomic mass against.
+    AtomicWeight standardWeight;
 };
 
 /// The spectrum of what a run has recorded so far.
@@ -53,7 +69,9 @@ MassSpectrum massSpectrum(const RunRecord& record);
 std::string resultsTableHeader();
 
 /// One tab-separated row per line of `record`, each ending in a line break: the substance's
-/// name, B2 of the run in millitesla (empty before the substance's first run), the line number (1
+/// name, B2 in millitesla (the field the line's mass was read in where one was measured, which
+/// may differ from the run's after B2 was moved; else the run's; empty before the substance's
+/// first run), the line number (1
 /// for the lightest isotope), its mass number, its count and the mass measured on it with one
 /// decimal (empty where none was) in the fixed format with `separator`. Names and numbers hold no
 /// tab and no line break, so a spreadsheet reads one cell per field.

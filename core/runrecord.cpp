@@ -1,6 +1,7 @@
 #include "runrecord.h"
 
 #include "platemeasurement.h"
+#include "uncertainty.h"
 
 #include <cmath>
 
@@ -21,6 +22,7 @@ void RunRecord::startRun(int b2Millitesla) {
     counts_.assign(lines, 0);
     landing_.assign(lines, std::nullopt);
     measured_.assign(lines, std::nullopt);
+    kept_.assign(lines, std::nullopt);
 }
 
 void RunRecord::recordIon(const IonOutcome& ion) {
@@ -37,7 +39,7 @@ void RunRecord::recordIon(const IonOutcome& ion) {
     landing_[i] = ion.landingOffset;
 }
 
-int RunRecord::recordMeasurement(double distanceCm, double massInUnits) {
+int RunRecord::recordMeasurement(double distanceCm, double massInUnits, int fieldMillitesla) {
     const double offset = distanceCm / plate::centimetresPerPixel;
     int nearest = -1;
     double nearestGap = 0;
@@ -51,8 +53,11 @@ int RunRecord::recordMeasurement(double distanceCm, double massInUnits) {
             nearest = static_cast<int>(i);
         }
     }
-    if (nearest >= 0)
-        measured_[static_cast<std::size_t>(nearest)] = massInUnits;
+    if (nearest >= 0) {
+        const auto i = static_cast<std::size_t>(nearest);
+        measured_[i] = kept_[i] = MeasuredMass{
+            massInUnits, uncertainty::massUncertainty(massInUnits, distanceCm), fieldMillitesla};
+    }
     return nearest;
 }
 

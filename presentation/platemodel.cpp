@@ -17,7 +17,7 @@ std::string PlateModel::click(std::string_view distanceText, int b2Position, Sub
     const double distance = textToReal(distanceText, separator);
     state_.IonMass = plate::ionMass(distance, state_.FieldB);
     const double massNumber = plate::massInUnits(state_.IonMass);
-    session_.record(chosen).recordMeasurement(distance, massNumber);
+    session_.record(chosen).recordMeasurement(distance, massNumber, b2Position);
     session_.changed();
     return formatFixed(massNumber, 1, separator);
 }

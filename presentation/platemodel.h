@@ -25,7 +25,8 @@ public:
     /// A click: B = `b2Position` × 1 mT is stored in FieldB first; then `distanceText` is read
     /// as a real number (a text that is none raises the conversion error "'%s' is not a valid
     /// floating point value", and nothing else changes), the mass is stored in IonMass, and
-    /// recorded beside the line of `chosen`'s latest run that lies at that distance. Returns
+    /// recorded with its uncertainty and the field B2 of the click (which may differ from the
+    /// run's) beside the line of `chosen`'s latest run that lies at that distance. Returns
     /// the text for every mass field: the mass in u, fixed with one decimal.
     std::string click(std::string_view distanceText, int b2Position, Substance chosen,
                       char separator);

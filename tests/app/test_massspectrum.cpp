@@ -197,8 +197,8 @@ TEST_F(Spectrum, KeepsTheMassMeasuredOnEachLineUntilTheSubstanceChanges) {
     const ms::MassSpectrum s = ms::massSpectrum(Form1->session().record(ms::Substance::Neon));
     ASSERT_TRUE(s.lines[0].measuredMass && s.lines[2].measuredMass);
     EXPECT_FALSE(s.lines[1].measuredMass);
-    EXPECT_EQ(QString::fromStdString(ms::formatFixed(*s.lines[0].measuredMass, 1, ',')), mass20);
-    EXPECT_EQ(QString::fromStdString(ms::formatFixed(*s.lines[2].measuredMass, 1, ',')), mass22);
+    EXPECT_EQ(QString::fromStdString(ms::formatFixed(s.lines[0].measuredMass->massU, 1, ',')), mass20);
+    EXPECT_EQ(QString::fromStdString(ms::formatFixed(s.lines[2].measuredMass->massU, 1, ',')), mass22);
 
     QTest::mouseClick(Form1->BitBtn8, Qt::LeftButton); // "Neu" keeps the mass fields
     EXPECT_TRUE(Form1->session().record(ms::Substance::Neon).measuredMasses()[0]);

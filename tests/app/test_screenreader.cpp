@@ -268,10 +268,13 @@ TEST_F(ScreenReader, TheSpectrumWindowReadsAsSummaryTableAndTotals) {
                   .arg(counted)
                   .arg(200 - counted));
 
-    // A measured line shows its mass in the table.
+    // A measured line shows its mass in the table, with its uncertainty: the mass field's
+    // figure to one more decimal.
     Form1->activateWindow();
     measure(282);
-    EXPECT_EQ(cells->cellAt(0, 6)->text(QAccessible::Name), Form1->Edit21->text() + " u");
+    const QString measured = cells->cellAt(0, 6)->text(QAccessible::Name);
+    EXPECT_TRUE(measured.startsWith("m = " + Form1->Edit21->text())) << measured.toStdString();
+    EXPECT_TRUE(measured.endsWith(" u ± 0,06 u")) << measured.toStdString();
 
     // Tab reaches the three parts in turn.
     window->activateWindow();

@@ -187,7 +187,7 @@ TEST_P(HandWorkedSpectrum, CountsSharesErrorsAndExpectations) {
         const ms::SpectrumLine& got = spectrum.lines[i];
         const ExpectedLine& want = c.lines[i];
         EXPECT_EQ(got.count, want.count) << i;
-        EXPECT_NEAR(got.countError * got.countError, want.count, 1e-12) << i;
+        EXPECT_NEAR(got.countError, c.atPass * want.shareError, 1e-12) << i;
         EXPECT_NEAR(got.share, want.share, 1e-12) << i;
         EXPECT_NEAR(got.shareError, want.shareError, 1e-12) << i;
         EXPECT_NEAR(got.expectedNatural, want.expectedNatural, 1e-12) << i;
@@ -195,49 +195,57 @@ TEST_P(HandWorkedSpectrum, CountsSharesErrorsAndExpectations) {
     }
 }
 
+/// (1 + ρ)/(1 − ρ) for neon, whose rule keeps the previous isotope in 9 of 100 draws:
+/// ρ = 0.808 × 0.09 / (1 − 0.192 × 0.09).
+const double kNeonRho = 0.808 * 0.09 / (1 - 0.192 * 0.09);
+const double kNeonWidening = (1 + kNeonRho) / (1 - kNeonRho);
+
 const Ion kNe20{20, true, 331, true};
 const Ion kNe22{22, true, 364, true};
 const Ion kSlow20{20, false, 0, false};
 const Ion kSlow21{21, false, 0, false};
 
-INSTANTIATE_TEST_SUITE_P(Runs, HandWorkedSpectrum,
-                         ::testing::Values(
-                             // Ten neon ions: six 20 and two 22 at the pass speed, two too slow for
-                             // the filter. 20: 6/8 = 0.75 ± √6/8; 22: 2/8 = 0.25 ± √2/8; nature 8 ×
-                             // 0.9048 and 8 × 0.0925; the rule 8 × 81/91, 8 × 2/91, 8 × 8/91.
-                             SpectrumCase{"NeonTenIons",
-                                          Substance::Neon,
-                                          {kNe20, kNe20, kSlow20, kNe22, kNe20, kNe20, kSlow21,
-                                           kNe20, kNe22, kNe20},
-                                          10,
-                                          8,
-                                          2,
-                                          {{6, 0.75, std::sqrt(6.0) / 8, 7.2384, 8 * 81 / 91.0},
-                                           {0, 0, 0, 0.0216, 8 * 2 / 91.0},
-                                           {2, 0.25, std::sqrt(2.0) / 8, 0.74, 8 * 8 / 91.0}}},
-                             // Lithium-6 at 400 mT lands beside the plate: counted, but no mark.
-                             // Four ions at the pass speed, one of them 6: 1/4 ± 1/4.
-                             SpectrumCase{"LithiumSixBesideThePlate",
-                                          Substance::Lithium,
-                                          {{6, true, 10, false},
-                                           {7, true, 12, true},
-                                           {7, true, 12, true},
-                                           {7, true, 12, true},
-                                           {7, false, 0, false}},
-                                          5,
-                                          4,
-                                          2,
-                                          {{1, 0.25, 0.25, 4 * 0.0759, 4 * 0.08},
-                                           {3, 0.75, std::sqrt(3.0) / 4, 4 * 0.9241, 4 * 0.92}}},
-                             // No ion at the pass speed: no shares, nothing expected.
-                             SpectrumCase{"BoronAllTooSlow",
-                                          Substance::Boron,
-                                          {{10, false, 0, false}, {11, false, 0, false}},
-                                          2,
-                                          0,
-                                          2,
-                                          {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, HandWorkedSpectrum,
+    ::testing::Values(
+        // Ten neon ions: six 20 and two 22 at the pass speed, two too slow for
+        // the filter. 20: 6/8 = 0.75 ± √(0.75 × 0.25 / 8 × widening); 22:
+        // 2/8 = 0.25 with the same; 21 none, so no spread but an upper bound;
+        // nature 8 × 0.9048 and 8 × 0.0925; the rule 8 × 81/91, 8 × 2/91,
+        // 8 × 8/91.
+        SpectrumCase{"NeonTenIons",
+                     Substance::Neon,
+                     {kNe20, kNe20, kSlow20, kNe22, kNe20, kNe20, kSlow21, kNe20, kNe22, kNe20},
+                     10,
+                     8,
+                     2,
+                     {{6, 0.75, std::sqrt(0.1875 / 8 * kNeonWidening), 7.2384, 8 * 81 / 91.0},
+                      {0, 0, 0, 0.0216, 8 * 2 / 91.0},
+                      {2, 0.25, std::sqrt(0.1875 / 8 * kNeonWidening), 0.74, 8 * 8 / 91.0}}},
+        // Lithium-6 at 400 mT lands beside the plate: counted, but no mark.
+        // Four ions at the pass speed, one of them 6: 1/4 ± √(1/4 × 3/4 / 4),
+        // each ion independent of the one before.
+        SpectrumCase{"LithiumSixBesideThePlate",
+                     Substance::Lithium,
+                     {{6, true, 10, false},
+                      {7, true, 12, true},
+                      {7, true, 12, true},
+                      {7, true, 12, true},
+                      {7, false, 0, false}},
+                     5,
+                     4,
+                     2,
+                     {{1, 0.25, std::sqrt(3.0) / 8, 4 * 0.0759, 4 * 0.08},
+                      {3, 0.75, std::sqrt(3.0) / 8, 4 * 0.9241, 4 * 0.92}}},
+        // No ion at the pass speed: no shares, nothing expected.
+        SpectrumCase{"BoronAllTooSlow",
+                     Substance::Boron,
+                     {{10, false, 0, false}, {11, false, 0, false}},
+                     2,
+                     0,
+                     2,
+                     {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RunRecord, StartsEachRunAfresh) {
     ms::RunRecord record = recordOf(Substance::Neon, 40, {kNe20, kNe22, kSlow21});
@@ -288,7 +296,7 @@ TEST(RunRecord, LaterMeasurementReplacesAndTiesGoToTheLighterLine) {
         recordOf(Substance::Mercury, 250, {{199, true, 264, true}, {200, true, 266, true}});
     EXPECT_EQ(record.recordMeasurement(66.25, 199.9), 2); // 265 px: as near to both
     EXPECT_EQ(record.recordMeasurement(66.0, 198.8), 2);
-    EXPECT_EQ(record.measuredMasses()[2], 198.8);
+    EXPECT_EQ(record.measuredMasses()[2]->massU, 198.8);
     record.clearMeasurements();
     EXPECT_FALSE(record.measuredMasses()[2]);
 }
@@ -308,6 +316,57 @@ TEST(ResultsTable, NeonRunWithOneLineMeasured) {
 TEST(ResultsTable, BeforeTheFirstRunTheFieldIsEmpty) {
     EXPECT_EQ(ms::resultsTableRows("Bor (B)", ms::RunRecord(Substance::Boron), ','),
               "Bor (B)\t\t1\t10\t0\t\nBor (B)\t\t2\t11\t0\t\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RunRecord, KeepsEachMassWithTheFieldItWasReadIn) {
+    // A neon run at 40 mT; B2 moved to 80 mT before the 20 line (82.75 cm) is clicked: the
+    // plate gives twice the mass, and the record says in which field it was read.
+    ms::RunRecord record = recordOf(Substance::Neon, 40, {kNe20, kNe22});
+    ASSERT_EQ(record.recordMeasurement(82.75, 39.93, 80), 0);
+    ASSERT_EQ(record.recordMeasurement(91.0, 21.96), 2);
+    const ms::MeasuredMass at80 = *record.measuredMasses()[0];
+    EXPECT_EQ(at80.massU, 39.93);
+    EXPECT_EQ(at80.fieldMillitesla, 80);
+    // Δm = m × Δd / d = 39.93 × 0.239357 / 82.75 = 0.11550 u.
+    EXPECT_NEAR(at80.deltaU, 0.11550, 1e-5);
+    EXPECT_EQ(record.measuredMasses()[2]->fieldMillitesla, 40);
+
+    const ms::MassSpectrum spectrum = ms::massSpectrum(record);
+    EXPECT_EQ(spectrum.b2Millitesla, 40);
+    EXPECT_EQ(spectrum.lines[0].measuredMass, at80);
+    // The copied table gives each row the field its mass was read in.
+    EXPECT_EQ(ms::resultsTableRows("Neon (Ne)", record, ','), "Neon (Ne)\t80\t1\t20\t1\t39,9\n"
+                                                              "Neon (Ne)\t40\t2\t21\t0\t\n"
+                                                              "Neon (Ne)\t40\t3\t22\t1\t22,0\n");
+}
+
+TEST(RunRecord, KeepsTheResultsWhenTheMassFieldsAreEmptiedUntilTheNextRun) {
+    ms::RunRecord record = recordOf(Substance::Neon, 40, {kNe20, kNe22});
+    record.recordMeasurement(82.75, 19.97);
+    record.clearMeasurements(); // a change of substance empties the mass fields
+    EXPECT_FALSE(record.measuredMasses()[0]);
+    ASSERT_TRUE(record.keptMasses()[0]);
+    EXPECT_EQ(record.keptMasses()[0]->massU, 19.97);
+    EXPECT_TRUE(ms::massSpectrum(record).lines[0].measuredMass);
+    record.startRun(40);
+    EXPECT_FALSE(record.keptMasses()[0]);
+}
+
+TEST(MassSpectrum, MeanAtomicMassOnceEveryCountedLineIsMeasured) {
+    ms::RunRecord record = recordOf(Substance::Neon, 40, {kNe20, kNe20, kNe20, kNe22});
+    EXPECT_FALSE(ms::massSpectrum(record).meanMass);
+    record.recordMeasurement(82.75, 19.97);
+    EXPECT_FALSE(ms::massSpectrum(record).meanMass) << "22 has an ion and is not measured";
+    record.recordMeasurement(91.0, 21.96);
+    const ms::MassSpectrum s = ms::massSpectrum(record);
+    ASSERT_TRUE(s.meanMass);
+    // (3 × 19.97 + 21.96) / 4 = 20.4675.
+    EXPECT_NEAR(s.meanMass->massU, 20.4675, 1e-12);
+    EXPECT_EQ(s.standardWeight.value, 20.180);
 }
 
 } // namespace

@@ -141,18 +141,33 @@ TEST(SpectrumTableText, TheCellsAsThePaintedTableShowsThem) {
     ms::SpectrumLine line;
     line.massNumber = 20;
     line.count = 137;
-    line.countError = std::sqrt(137.0);
+    line.runMillitesla = 40;
     line.share = 137 / 162.0;
-    line.shareError = std::sqrt(137.0) / 162;
+    line.shareError = std::sqrt(137 * 25.0) / (162 * std::sqrt(162.0)); // binomial, 0.0284
+    line.countError = 162 * line.shareError;                            // 4.60
     line.naturalShare = 0.9048;
     line.drawnShare = 0.81;
     const std::array<std::string, 7> unmeasured = {
-        "1.Linie", "20", "137 ± 11,7", "84,6 % ± 7,2", "90,48 %", "81,0 %", "nicht gemessen"};
+        "1.Linie", "20", "137 ± 4,6", "(84,6 ± 2,8) %", "90,48 %", "81,0 %", "nicht gemessen"};
     EXPECT_EQ(ms::spectrumtable::row(line, 0, ','), unmeasured);
-    line.measuredMass = 20.0521;
+    line.measuredMass = ms::MeasuredMass{20.0521, 0.0577, 40};
     EXPECT_EQ(ms::spectrumtable::row(line, 2, '.')[0], "3.Linie");
-    EXPECT_EQ(ms::spectrumtable::row(line, 2, '.')[6], "20.1 u");
+    EXPECT_EQ(ms::spectrumtable::row(line, 2, '.')[6], "m = 20.05 u ± 0.06 u");
+    // Read after B2 was moved to 80 mT: the field goes with the mass.
+    line.measuredMass = ms::MeasuredMass{40.1042, 0.1155, 80};
+    EXPECT_EQ(ms::spectrumtable::row(line, 0, ',')[6], "m = 40,10 u ± 0,12 u bei 80 mT");
     EXPECT_EQ(ms::spectrumtable::header()[6], "gemessen");
+}
+
+TEST(SpectrumTableText, AnEmptyLineShowsAnUpperBoundNotZeroPlusMinusZero) {
+    ms::SpectrumLine line;
+    line.massNumber = 196;
+    line.shareUpperBound = 0.0296;
+    const auto cells = ms::spectrumtable::row(line, 0, ',');
+    EXPECT_EQ(cells[2], "0");
+    EXPECT_EQ(cells[3], "< 3,0 %");
+    line.shareUpperBound.reset(); // nothing counted yet: no share at all
+    EXPECT_EQ(ms::spectrumtable::row(line, 0, ',')[3], "–");
 }
 
 } // namespace

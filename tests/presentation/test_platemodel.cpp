@@ -109,10 +109,36 @@ TEST(PlateModel, KeepsTheMassBesideTheLineThatLiesThere) {
 
     plate.click("83", 40, Substance::Neon, ',');
     ASSERT_TRUE(neon.measuredMasses()[0]);
-    EXPECT_NEAR(*neon.measuredMasses()[0], 20.025, 1e-9);
+    EXPECT_NEAR(neon.measuredMasses()[0]->massU, 20.025, 1e-9);
     EXPECT_EQ(told, 1);
     plate.click("83", 40, Substance::Boron, ',');
     EXPECT_FALSE(session.record(Substance::Boron).measuredMasses()[0]) << "no run of boron";
+}
+
+} // namespace
+
+namespace {
+
+// A click after B2 was moved: the mass field shows what the plate's rule gives in the new
+// field, and the mass is kept with that field, not the run's.
+TEST(PlateModel, FilesTheMassWithTheFieldOfTheClick) {
+    ms::PathState state;
+    Session session;
+    ms::RunRecord& neon = session.record(Substance::Neon);
+    neon.startRun(40);
+    ms::IonOutcome ion;
+    ion.passedFilter = true;
+    ion.line = 0;
+    ion.landingOffset = 332; // 83 cm
+    ion.markedOnPlate = true;
+    neon.recordIon(ion);
+    PlateModel plate(state, session);
+
+    EXPECT_EQ(plate.click("83", 80, Substance::Neon, ','), "40,0"); // 40.0499…
+    ASSERT_TRUE(neon.measuredMasses()[0]);
+    EXPECT_NEAR(neon.measuredMasses()[0]->massU, 2 * 20.025, 1e-9);
+    EXPECT_EQ(neon.measuredMasses()[0]->fieldMillitesla, 80);
+    EXPECT_EQ(neon.b2Millitesla(), 40);
 }
 
 } // namespace
