@@ -2,6 +2,7 @@
 
 #include "massspectrum.h"
 #include "session.h"
+#include "spectrumchart.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,12 +10,13 @@
 #include <functional>
 
 /// The window "Massenspektrum": the spectrum of the latest run of the main window's current
-/// substance as a bar chart over its mass numbers, each line's counted share with its ±√N
-/// error bar beside nature's share and the share the run's rule draws, a table of the same
-/// figures with the masses measured on the plate, and how many ions flew, were counted and
-/// left no mark on the plate. Everything is painted afresh from the run's record at each
-/// repaint, so it follows the run ion by ion; it is drawn with vector strokes and text at the
-/// screen's own resolution.
+/// substance as a bar chart over its mass numbers, each line's counted share with its error
+/// bar (±σ, or the upper bound of an empty line) beside nature's share and the share the run's
+/// rule draws, a table of the same figures with the masses measured on the plate, how many
+/// ions flew, were counted and left no mark on the plate, and the mean atomic mass. The
+/// presentation layer lays it all out as primitives (spectrumchart); this window only draws
+/// them, afresh from the run's record at each repaint, so it follows the run ion by ion, with
+/// vector strokes and text at the screen's own resolution.
 class MassSpectrumWindow : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,12 @@ public:
 
     /// The spectrum as it is drawn now.
     ms::MassSpectrum spectrum() const;
+    /// How it is drawn now: the substance's name, the separator, a hidden sample or not.
+    ms::presentation::spectrumchart::Options options() const;
+
+    /// A task with a hidden sample: the chart and table show nothing that names the substance
+    /// (see spectrumchart::Options::hiddenSample). Repaints.
+    void setHiddenSample(bool hidden);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,4 +47,5 @@ private:
     ms::presentation::Session::WatchHandle watch_;
     SubstanceSource current_;
     NameSource name_;
+    bool hiddenSample_ = false;
 };

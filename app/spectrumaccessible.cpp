@@ -19,12 +19,10 @@ namespace spoken = ms::texts::spectrumwindow::spoken;
 
 namespace {
 
-/// Layout of the painted window, in pixels at 96 dpi: its margin, the height of a text line
-/// and the left edge of each table column as a share of the table's width.
-constexpr int kMargin = 8;
-constexpr int kLineHeight = 16;
-constexpr double kColumnStarts[ms::spectrumtable::kColumns + 1] = {0,    0.10, 0.25, 0.39,
-                                                                   0.59, 0.71, 0.86, 1.0};
+/// Layout of the painted window, in pixels at 96 dpi: the height of a text line and the left
+/// edge of each table column as a share of the table's width.
+using ms::presentation::spectrumchart::kColumnStarts;
+using ms::presentation::spectrumchart::kLineHeight;
 
 enum class Part { Chart, Table, Totals };
 
@@ -262,15 +260,17 @@ public:
         : QObject(&window), window_(window), chart_(chart), table_(table), totals_(totals) {}
 
     void place() {
-        const int lines = static_cast<int>(window_.spectrum().lines.size());
-        const QRect area = window_.rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-        const int belowChart = kLineHeight * (4 + lines) + 28;
-        const int chartBottom = area.bottom() - belowChart;
-        chart_->setGeometry(area.left(), area.top(), area.width(), chartBottom - area.top() + 1);
-        const int tableTop = chartBottom + 6 + kLineHeight + 8;
-        table_->setGeometry(area.left(), tableTop, area.width(), kLineHeight * (lines + 1));
-        totals_->setGeometry(area.left(), tableTop + kLineHeight * (lines + 1) + 6, area.width(),
-                             kLineHeight);
+        namespace chart = ms::presentation::spectrumchart;
+        const int lines =
+            static_cast<int>(chart::shownLines(window_.spectrum(), window_.options()).size());
+        const chart::Parts at = chart::parts(window_.width(), window_.height(), lines);
+        const auto toQt = [](const ms::presentation::Rect& r) {
+            return QRect(r.left, r.top, r.width, r.height);
+        };
+        // The chart's part reaches up to the title, which it reads with the chart.
+        chart_->setGeometry(toQt(at.chart).adjusted(0, at.table.left - at.chart.top, 0, 0));
+        table_->setGeometry(toQt(at.table));
+        totals_->setGeometry(toQt(at.totals));
     }
 
 protected:

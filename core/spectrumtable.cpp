@@ -75,14 +75,16 @@ std::array<std::string, kColumns> row(const SpectrumLine& line, int index, char 
                               : "nicht gemessen"};
 }
 
-std::string meanMassText(const MassSpectrum& spectrum, char separator) {
+std::string meanMassText(const MassSpectrum& spectrum, char separator, bool withStandardWeight) {
     const AtomicWeight& w = spectrum.standardWeight;
     const std::string iupac =
-        "IUPAC: " + formatDecimals(w.value, weightDecimals(w.uncertainty), separator) + " u";
+        withStandardWeight
+            ? ", IUPAC: " + formatDecimals(w.value, weightDecimals(w.uncertainty), separator) + " u"
+            : "";
     if (!spectrum.meanMass)
-        return "mittlere Atommasse: erst alle Linien messen, " + iupac;
+        return "mittlere Atommasse: erst alle Linien messen" + iupac;
     return "mittlere Atommasse " +
-           massText(spectrum.meanMass->massU, spectrum.meanMass->deltaU, separator) + ", " + iupac;
+           massText(spectrum.meanMass->massU, spectrum.meanMass->deltaU, separator) + iupac;
 }
 
 } // namespace ms::spectrumtable

@@ -41,7 +41,9 @@ std::array<std::string, kColumns> row(const SpectrumLine& line, int index, char 
 
 /// The mean atomic mass beside the standard atomic weight: "mittlere Atommasse m = 20,17 u ±
 /// 0,05 u, IUPAC: 20,180 u"; before every line with ions is measured: "mittlere Atommasse:
-/// erst alle Linien messen, IUPAC: 20,180 u".
-std::string meanMassText(const MassSpectrum& spectrum, char separator);
+/// erst alle Linien messen, IUPAC: 20,180 u". Without `withStandardWeight` (a hidden sample,
+/// which the standard weight would name) the text ends before ", IUPAC".
+std::string meanMassText(const MassSpectrum& spectrum, char separator,
+                         bool withStandardWeight = true);
 
 } // namespace ms::spectrumtable

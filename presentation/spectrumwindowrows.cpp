@@ -6,7 +6,7 @@ namespace ms::presentation {
 
 constexpr WindowRows kSpectrumWindowRows{.name = "MassSpectrum",
                                          .caption = texts::spectrumwindow::kCaption,
-                                         .outer = {780, 43, 568, 560},
+                                         .outer = {780, 43, 568, 592},
                                          .background = Colour::MoneyGreen,
                                          .font = {"MS Sans Serif", 11, true}};
 

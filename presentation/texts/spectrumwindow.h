@@ -20,8 +20,13 @@ inline constexpr std::string_view kShareTick = "%1 %";
 /// The chart's horizontal axis.
 inline constexpr std::string_view kMassNumberAxis = "Massenzahl";
 
-/// The legend: the counted bars, nature's bars and the rule's line.
-inline constexpr std::string_view kLegendCounted = "gezählt (Fehlerbalken ±√N)";
+/// The legend: the counted bars, nature's bars and the rule's line; under it, which
+/// uncertainty the error bars show and why: the counted ions share themselves out among the
+/// lines, so a line's share spreads binomially from run to run (widened where the rule repeats
+/// the previous ion's isotope), and a line without an ion shows how large its share may be.
+inline constexpr std::string_view kLegendCounted = "gezählt (Fehlerbalken ±σ)";
+inline constexpr std::string_view kLegendErrorBars =
+    "±σ: binomiale Streuung des Anteils von Lauf zu Lauf; ohne Ion: obere 95-%-Grenze";
 inline constexpr std::string_view kLegendNature = "Natur (IUPAC)";
 inline constexpr std::string_view kLegendRule = "Zufallsregel der Simulation";
 
@@ -47,8 +52,9 @@ inline constexpr std::string_view kTableDescription =
     "Je Linie Massenzahl, Anzahl mit Fehler, Anteil mit Fehler, natürlicher Anteil, Anteil der "
     "Simulation und gemessene Masse";
 inline constexpr std::string_view kChartDescription =
-    "Balkendiagramm über der Massenzahl: gezählter Anteil jeder Linie mit Fehlerbalken ±√N, "
-    "natürlicher Anteil (IUPAC) und Anteil der Zufallsregel der Simulation";
+    "Balkendiagramm über der Massenzahl: gezählter Anteil jeder Linie mit Fehlerbalken ±σ "
+    "(binomiale Streuung des Anteils von Lauf zu Lauf, bei einer Linie ohne Ion die obere "
+    "95-%-Grenze), natürlicher Anteil (IUPAC) und Anteil der Zufallsregel der Simulation";
 } // namespace spoken
 
 } // namespace ms::texts::spectrumwindow
