@@ -1,5 +1,6 @@
 #include "lessonactions.h"
 
+#include "massspectrumwindow.h"
 #include "picturefiledialog.h"
 #include "protocolpage.h"
 #include "resultsmenu.h"
@@ -76,6 +77,15 @@ LessonActions::LessonActions(TForm1* form, QMenu* menu, QObject* parent)
     for (const auto& [text, handler] : actions)
         ms::toolkit::connectGuarded(menu->addAction(catalogText(text)), &QAction::triggered, this,
                                     [this, h = handler] { (this->*h)(); });
+    // A spectrum window made while a sample is hidden hides it from its first paint: this runs
+    // after the menu's own handler, which makes the window.
+    auto* results = qobject_cast<ResultsMenu*>(parent);
+    for (QAction* action : menu->actions())
+        if (results && action->text() == catalogText(menutexts::kShowSpectrum))
+            ms::toolkit::connectGuarded(action, &QAction::triggered, this, [this, results] {
+                if (MassSpectrumWindow* window = results->spectrumWindow())
+                    window->setHiddenSample(form_->model().task.hidesSample());
+            });
 }
 
 LessonActions::~LessonActions() {

@@ -119,13 +119,13 @@ void paint(TForm1& form, QPainter& painter, const QRectF& page, int dpi) {
     }
     y += mm(3);
 
-    // The spectrum chart, as its window draws it; a hidden sample's would name it.
-    if (!form.model().task.hidesSample()) {
+    // The spectrum chart, as its window draws it, naming nothing of a hidden sample.
+    {
         line(heading, catalogText(texts::kProtocolSpectrum));
         MassSpectrumWindow chart(
             form.session(), [&form] { return form.chosenSubstance(); },
             [&form](ms::Substance) { return substanceName(form); });
-        chart.resize(560, 420);
+        chart.setHiddenSample(form.model().task.hidesSample());
         QImage image(chart.size() * 2, QImage::Format_RGB32);
         image.setDevicePixelRatio(2);
         image.fill(Qt::white);

@@ -9,8 +9,8 @@ class QRectF;
 class TForm1;
 
 /// The measurement protocol as one A4 page: a title with the substance (or "Probe X") and the
-/// fields, the apparatus and plate as they stand, the results table, the spectrum chart (not
-/// while a hidden sample is being sought: it names the mass numbers), the prediction beside
+/// fields, the apparatus and plate as they stand, the results table, the spectrum chart (naming
+/// nothing of a hidden sample), the prediction beside
 /// its line, and lines for the student's name and the date.
 namespace ProtocolPage {
 

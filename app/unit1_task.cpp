@@ -4,6 +4,9 @@
 #include "unit1.h"
 #include "unit1_substances.h"
 
+#include "massspectrumwindow.h"
+#include "resultsmenu.h"
+
 #include "catalogtext.h"
 #include "platemeasurement.h"
 #include "sampleview.h"
@@ -47,6 +50,10 @@ void TForm1::showSample(ms::Substance substance, bool hidden) {
         RadioGroup1->item(i)->setVisible(!hidden || i == view.radioItem);
     if (Edit10->text() != catalogText(view.sourceText))
         Edit10->setText(catalogText(view.sourceText));
+    // The spectrum window names no mass number that was neither counted nor measured, and
+    // nothing else that would name the sample.
+    if (resultsMenu_ && resultsMenu_->spectrumWindow())
+        resultsMenu_->spectrumWindow()->setHiddenSample(hidden);
 }
 
 void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {

@@ -5,7 +5,9 @@
 
 #include "numberformat.h"
 #include "platemeasurement.h"
+#include "spectrumtable.h"
 #include "substances.h"
+#include "uncertainty.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +18,6 @@ namespace ms::presentation {
 namespace t = ms::texts::taskwindow;
 
 namespace {
-
-/// Half a pixel column of the plate, the finest step its place can be read in. cm.
-constexpr double kReadingStep = 0.5 * plate::centimetresPerPixel;
 
 std::vector<std::string_view> entriesOf(std::string_view text) {
     std::vector<std::string_view> entries;
@@ -69,7 +68,7 @@ std::optional<int> Prediction::plateColumn() const {
 ReadMass massReadAt(int offset, int b2) {
     const double distance = offset * plate::centimetresPerPixel;
     const double mass = plate::massInUnits(plate::ionMass(distance, plate::fieldFromPosition(b2)));
-    return {mass, distance > 0 ? mass * kReadingStep / distance : mass};
+    return {mass, uncertainty::massUncertainty(mass, distance)};
 }
 
 TaskSettings TaskModel::unknownSample(std::uint64_t seed) {
@@ -121,6 +120,16 @@ CheckResult TaskModel::check(std::string_view massNumbers, std::string_view elem
         return result;
     }
     const std::span<const int> isotopes = substanceData(sample).massNumbers;
+    // What the student has read off the plate so far, each mass with its uncertainty.
+    std::string readings;
+    for (const std::optional<MeasuredMass>& mass : record.measuredMasses())
+        if (mass) {
+            if (!readings.empty())
+                readings += "; ";
+            readings += spectrumtable::measuredText(*mass, record.b2Millitesla(), separator);
+        }
+    if (!readings.empty())
+        result.lines.push_back(fill(t::kReadings, {readings}));
     bool allRight = true;
     if (settings_->askMassNumbers) {
         std::vector<bool> found(isotopes.size(), false);

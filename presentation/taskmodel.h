@@ -61,8 +61,9 @@ public:
     /// "Prüfen": the entries of the mass number field (numbers separated by blanks or
     /// semicolons, with `separator` as decimal separator) and of the element field, judged
     /// against the sample and its latest run `record`, line by line, without naming a right
-    /// answer. An entry is right when it is a mass number of the sample, or a mass that agrees
-    /// with a line of the run within the uncertainty of reading it on the plate.
+    /// answer, after the masses read on the plate so far with their uncertainties. An entry is
+    /// right when it is a mass number of the sample, or a mass that agrees with a line of the
+    /// run within the uncertainty of reading it on the plate.
     CheckResult check(std::string_view massNumbers, std::string_view element,
                       const RunRecord& record, char separator) const;
 
@@ -86,8 +87,8 @@ private:
 };
 
 /// The mass a plate measurement gives for a line `offset` pixels right of the filter exit at
-/// B2 = `b2` mT, with the uncertainty of reading its place: half a column (0.125 cm) in the
-/// distance d, so Δm = m × 0.125 cm / d. u.
+/// B2 = `b2` mT, with the uncertainty of reading it there (ms::uncertainty::massUncertainty:
+/// the plate's reading resolution and the spread of the line's marks). u.
 struct ReadMass {
     double mass = 0;
     double uncertainty = 0;

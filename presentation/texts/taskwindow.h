@@ -39,7 +39,8 @@ inline constexpr std::string_view kSampleBox = "Auswertung: Probe X";
 inline constexpr std::string_view kSampleStartDescription =
     "Startet einen Durchlauf mit 200 Ionen der Probe X";
 
-// "Prüfen", line by line.
+// "Prüfen", line by line, after the masses read so far ("m = 21,96 u ± 0,06 u; …").
+inline constexpr std::string_view kReadings = "Ihre Messungen: %1.";
 inline constexpr std::string_view kEntryRight = "%1. Eintrag %2: richtig.";
 inline constexpr std::string_view kEntryWrong =
     "%1. Eintrag %2: passt zu keiner Linie der Probe. Messen Sie noch einmal nach.";

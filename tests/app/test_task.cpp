@@ -6,6 +6,7 @@
 #include "apptest.h"
 
 #include "lessonactions.h"
+#include "massspectrumwindow.h"
 #include "resultsmenu.h"
 #include "taskwindow.h"
 #include "unit1.h"
@@ -178,6 +179,11 @@ TEST_F(Task, AHiddenSampleShowsAsProbeXAndNothingElse) {
             EXPECT_FALSE(s.accessibleDescription.contains(name)) << s;
         }
     }
+    for (QAction* action : menu->menu()->actions())
+        if (action->text() == QStringLiteral("Massenspektrum anzeigen"))
+            action->trigger();
+    ASSERT_NE(menu->spectrumWindow(), nullptr);
+    EXPECT_TRUE(menu->spectrumWindow()->options().hiddenSample);
     EXPECT_TRUE(menu->resultsTable().contains(QStringLiteral("Probe X")));
     EXPECT_FALSE(menu->resultsTable().contains(QStringLiteral("Quecksilber")));
 }
@@ -195,6 +201,9 @@ TEST_F(Task, EndingATaskRestoresEveryControl) {
         EXPECT_FALSE(Form1->ScrollBar1->isEnabled());
         Form1->endTask(false);
         EXPECT_EQ(snapshot(), before) << "left a task of item " << static_cast<int>(sample);
+        if (menu->spectrumWindow()) {
+            EXPECT_FALSE(menu->spectrumWindow()->options().hiddenSample);
+        }
     }
     // Solved, the sample stays chosen with its own texts: for neon, the window as it started.
     TaskSettings neon;

@@ -113,7 +113,12 @@ TEST_P(HiddenSampleSession, FromTheTaskFileToCheckAndSolution) {
     for (const auto& offset : record.landingOffsets())
         measured +=
             ms::formatFixed(ms::presentation::massReadAt(*offset, c.b2).mass, 1, ',') + "; ";
+    // A line read on the plate is named with its uncertainty.
+    model.plate.click(ms::formatGeneral(*record.landingOffsets()[0] * 0.25, ','), c.b2, c.substance,
+                      ',');
     const auto right = model.task.check(measured, data.symbol, record, ',');
+    EXPECT_EQ(right.lines.front().rfind("Ihre Messungen: m = ", 0), 0u) << right.lines.front();
+    EXPECT_NE(right.lines.front().find(" u ± "), std::string::npos) << right.lines.front();
     EXPECT_TRUE(right.allRight) << joined(right.lines);
     EXPECT_NE(joined(right.lines).find("Alle Isotope gefunden."), std::string::npos);
     EXPECT_NE(joined(right.lines).find("Element: richtig."), std::string::npos);
@@ -262,13 +267,14 @@ TEST(Prediction, ForAHiddenSampleTakesAnyWholeMassNumber) {
     EXPECT_TRUE(model.task.prediction());
 }
 
-// Δm from half a column of 0,25 cm: Ne-20 at 40 mT, offset 332 px = 83 cm:
-// m = 83 × 1,602e-19 × 0,04 / 16e6 / 1,66e-27 = 20,025 u, Δm = m × 0,125 / 83 = 0,0302 u.
-TEST(ReadMass, HalfAColumnGivesTheUncertainty) {
+// Δm as the plate's reading gives it: Ne-20 at 40 mT, offset 332 px = 83 cm:
+// m = 83 × 1,602e-19 × 0,04 / 16e6 / 1,66e-27 = 20,025 u; Δd = √(0,5² + 2/3) columns
+// = 0,2394 cm, Δm = m × 0,2394 / 83 = 0,0578 u (B × 1,444 u/T = 0,0578 u for every line).
+TEST(ReadMass, TheUncertaintyIsTheReadingsOwn) {
     const auto read = ms::presentation::massReadAt(332, 40);
     EXPECT_NEAR(read.mass, 83 * 1.602e-19 * 0.04 / 16e6 / 1.66e-27, 1e-9);
-    EXPECT_NEAR(read.uncertainty, read.mass * 0.125 / 83, 1e-12);
-    EXPECT_NEAR(read.uncertainty, 0.0302, 1e-4);
+    EXPECT_NEAR(read.uncertainty, 0.0578, 1e-4);
+    EXPECT_NEAR(ms::presentation::massReadAt(530, 250).uncertainty, 0.25 * 1.444, 1e-3);
 }
 
 } // namespace
