@@ -9,9 +9,9 @@
 #include <utility>
 
 PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& caption,
-                                     const QString& suggested, const QString& filter, Warner warner)
-    : QFileDialog(parent, caption, suggested, filter), warner_(std::move(warner)),
-      type_(ms::savedFileTypeOf(QFile::encodeName(suggested).toStdString())) {
+                                     const QString& suggested, const QString& filter, Warner warner,
+                                     const ms::SavedFileKind& kind)
+    : QFileDialog(parent, caption, suggested, filter), warner_(std::move(warner)), kind_(kind) {
     setObjectName(QStringLiteral("PictureFileDialog"));
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptSave);
@@ -19,8 +19,9 @@ PictureFileDialog::PictureFileDialog(QWidget* parent, const QString& caption,
 }
 
 QString PictureFileDialog::ask(QWidget* parent, const QString& caption, const QString& suggested,
-                               const QString& filter, Warner warner) {
-    PictureFileDialog dialog(parent, caption, suggested, filter, std::move(warner));
+                               const QString& filter, Warner warner,
+                               const ms::SavedFileKind& kind) {
+    PictureFileDialog dialog(parent, caption, suggested, filter, std::move(warner), kind);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -34,7 +35,7 @@ void PictureFileDialog::accept() {
         return;
     }
     const ms::PictureFileName name =
-        ms::savedFileName(QFile::encodeName(chosen).toStdString(), type_);
+        ms::savedFileName(QFile::encodeName(chosen).toStdString(), kind_);
     if (!name.problem.empty()) {
         if (warner_)
             warner_(this, windowTitle(), QString::fromStdString(name.problem));

@@ -1,5 +1,6 @@
 #include "resultsmenu.h"
 
+#include "lessonactions.h"
 #include "massspectrumwindow.h"
 #include "picturefiledialog.h"
 #include "spectrumaccessible.h"
@@ -51,7 +52,8 @@ QString standardSaveFileAsker(QWidget* parent, const QString& caption, const QSt
     // The dialog's own messages (a name it cannot use) go through the current warner.
     return PictureFileDialog::ask(
         parent, caption, suggested, filter,
-        [](QWidget* p, const QString& title, const QString& text) { warner(p, title, text); });
+        [](QWidget* p, const QString& title, const QString& text) { warner(p, title, text); },
+        ms::savedFileKindOf(QFile::encodeName(suggested).toStdString()));
 }
 
 ResultsMenu::SaveFileAsker saveFileAsker = standardSaveFileAsker;
@@ -85,6 +87,8 @@ ResultsMenu::ResultsMenu(TForm1* form) : QObject(form), form_(form), menu_(new Q
     for (const auto& [text, handler] : actions)
         ms::toolkit::connectGuarded(menu_->addAction(text), &QAction::triggered, this,
                                     [this, h = handler] { (this->*h)(); });
+    // The lesson's entries follow: the task, its file and the printed protocol.
+    new LessonActions(form, menu_, this);
 
     // A classic scroll bar has no menu of its own: a menu request on the B2 bar goes on to the
     // window, where this menu answers it, instead of opening Qt's scrolling menu.
@@ -111,6 +115,10 @@ ResultsMenu::~ResultsMenu() {
 
 ResultsMenu::SaveFileAsker ResultsMenu::setSaveFileAsker(SaveFileAsker asker) {
     return std::exchange(saveFileAsker, asker ? std::move(asker) : standardSaveFileAsker);
+}
+
+void ResultsMenu::warn(QWidget* parent, const QString& title, const QString& text) {
+    warner(parent, title, text);
 }
 
 ResultsMenu::Warner ResultsMenu::setWarner(Warner w) {

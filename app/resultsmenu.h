@@ -41,6 +41,9 @@ public:
     static SaveFileAsker setSaveFileAsker(SaveFileAsker asker);
     static Warner setWarner(Warner warner);
 
+    /// Tells the user that something failed, through the current warner.
+    static void warn(QWidget* parent, const QString& title, const QString& text);
+
     QMenu* menu() const { return menu_; }
     /// The mass spectrum window, once shown.
     MassSpectrumWindow* spectrumWindow() const { return spectrum_; }

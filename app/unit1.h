@@ -108,6 +108,20 @@ public:
     void Image2MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int X, int Y);
     void Image2Click();
 
+    // The lesson's task (unit1_task.cpp).
+    /// Starts a task: a hidden sample shows as "Probe X" in the substance group, the ion
+    /// source box, on the start button and the evaluation box, is chosen as a substance choice
+    /// chooses it (B2 as it stood, or as the task fixes it), and the substance group is
+    /// disabled; a fixed B2 disables the scroll bar.
+    void beginTask(const ms::presentation::TaskSettings& settings);
+    /// Ends the task, and a run going on with it. `solved`: the sample stays chosen, with its own
+    /// texts, so the run on the plate shows what it was; otherwise the substance chosen before
+    /// the task is chosen again, as a click on it does. Every control says again what it says
+    /// without a task.
+    void endTask(bool solved);
+    /// The substance the window works with: the chosen item's, a hidden sample's too.
+    ms::Substance chosenSubstance() const;
+
     /// True once the window has been closed: a run in progress ended then.
     bool closing() const { return closing_; }
     /// True while an ion run goes on: its next ion flies once the pending events are handled.
@@ -130,7 +144,15 @@ private:
     void flyNextIon();
     void showRunUpdate(const ms::presentation::RunUpdate& update);
 
+    /// Shows the texts of the chosen substance, hidden or not.
+    void showSample(ms::Substance substance, bool hidden);
+    /// Marks the prediction on the plate after a run of its substance; clears the mark else.
+    void markPrediction(bool afterRun);
+
     QTimer* runTimer_ = nullptr;
+    /// The substance chosen when the task began, and where the sample's radio item stood.
+    ms::Substance substanceBeforeTask_ = ms::Substance::Neon;
+    QPoint sampleItemPlace_;
     ResultsMenu* resultsMenu_ = nullptr;
     bool closing_ = false;
 };

@@ -25,6 +25,7 @@ bool TForm1::runGoing() const {
 // A run of `substance`: the model shows ion number 1, and the timer flies one ion each time the
 // pending events have been handled. A start during a run takes over at once.
 void TForm1::startRun(ms::Substance substance) {
+    markPrediction(false);
     showRunUpdate(model_->run.start(substance, ScrollBar1->value()));
     runTimer_->start();
 }
@@ -35,6 +36,7 @@ void TForm1::flyNextIon() {
     showRunUpdate(update);
     if (!update.running) {
         runTimer_->stop();
+        markPrediction(true);
         PlateAnnouncements::runEnded(model_->run.substance(), StopRequested);
         emit runEnded();
     }
@@ -51,8 +53,9 @@ void TForm1::showRunUpdate(const ms::presentation::RunUpdate& update) {
                 (this->*field)->setText(text);
     }
     if (update.controlsEnabled) {
-        ScrollBar1->setEnabled(*update.controlsEnabled);
-        RadioGroup1->setEnabled(*update.controlsEnabled);
+        // A task may keep B2 or the substance fixed beyond the run.
+        ScrollBar1->setEnabled(*update.controlsEnabled && model_->b2Allowed());
+        RadioGroup1->setEnabled(*update.controlsEnabled && model_->substanceChoiceAllowed());
     }
     if (update.ionNumberShown)
         Edit1->setText(QString::number(*update.ionNumberShown));

@@ -5,6 +5,7 @@
 
 #include "builtinpictures.h"
 #include "catalogtext.h"
+#include "sampleview.h"
 
 void TForm1::RadioGroup1Click() {
     const int item = RadioGroup1->itemIndex();
@@ -14,20 +15,23 @@ void TForm1::RadioGroup1Click() {
     Image1->setPicture(builtin::picture("aufbau1"));
     Image2->setPicture(builtin::picture("photoplatte"));
     Edit1->setText(QStringLiteral("0"));
-    ScrollBar1->setValue(chosen.b2Position);
+    ScrollBar1->setValue(model_->b2OnChoice(chosen.b2Position, ScrollBar1->value()));
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
         (this->*s.startButton)->setVisible(&s == &chosen);
         (this->*s.evaluationBox)->setVisible(&s == &chosen);
     }
-    Edit10->setText(ms::toolkit::catalogText(chosen.sourceText));
+    Edit10->setText(ms::toolkit::catalogText(
+        ms::presentation::sampleView(chosen.substance, model_->task.hidesSample()).sourceText));
     // The masses measured so far go with the mass fields; the spectrum shows the new substance.
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
         (this->*s.massField)->clear();
     model_->substanceChosen();
+    markPrediction(false);
 }
 
 void TForm1::BitBtn8Click() {
     Image1->setPicture(builtin::picture("aufbau1"));
     Image2->setPicture(builtin::picture("photoplatte"));
     Edit1->setText(QStringLiteral("0"));
+    markPrediction(false);
 }

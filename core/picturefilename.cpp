@@ -36,12 +36,15 @@ std::string_view extensionOf(std::string_view name) {
     return ext;
 }
 
-/// Whether `ext` is `wanted` (lower case), in any case.
-bool isExtension(std::string_view ext, std::string_view wanted) {
-    return ext.size() == wanted.size() &&
-           std::equal(ext.begin(), ext.end(), wanted.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
+/// Whether `name` ends with a dot and `extension`, in any case of its letters.
+bool hasExtension(std::string_view name, std::string_view extension) {
+    if (name.size() <= extension.size() + 1 || name[name.size() - extension.size() - 1] != '.')
+        return false;
+    const std::string_view ext = name.substr(name.size() - extension.size());
+    return std::equal(ext.begin(), ext.end(), extension.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 /// The longest file name, in bytes, that the folder's file system takes.
@@ -56,7 +59,7 @@ PictureFileName pictureFileName(std::string_view chosen) {
     return savedFileName(chosen, kPngFile);
 }
 
-PictureFileName savedFileName(std::string_view chosen, const SavedFileType& type) {
+PictureFileName savedFileName(std::string_view chosen, const SavedFileKind& kind) {
     const auto slash = chosen.rfind('/');
     const std::string folder = slash == std::string_view::npos ? "."
                                : slash == 0                    ? "/"
@@ -65,16 +68,18 @@ PictureFileName savedFileName(std::string_view chosen, const SavedFileType& type
 
     if (name.empty())
         return {{}, "Bitte einen Dateinamen angeben."};
-    const std::string_view ext = extensionOf(name);
-    if (!ext.empty() && !isExtension(ext, type.extension))
+    const bool ownExtension = hasExtension(name, kind.extension);
+    const std::string_view ext = ownExtension ? kind.extension : extensionOf(name);
+    if (!ownExtension && !ext.empty())
         return {{},
-                std::string(type.writtenAs) + "; der Name „" + name + "“ endet aber auf „." +
+                std::string(kind.savedAs) + "; der Name „" + name + "“ endet aber auf „." +
                     std::string(ext) + "“.\nBitte einen Namen ohne Endung oder mit der Endung „." +
-                    std::string(type.extension) + "“ wählen."};
-    if (ext.empty()) {
+                    std::string(kind.extension) + "“ wählen."};
+    if (!ownExtension) {
         if (!name.empty() && name.back() == '.')
             name.pop_back();
-        name += "." + std::string(type.extension);
+        name += '.';
+        name += kind.extension;
     }
     if (name.size() > longestName(folder))
         return {{},
@@ -89,6 +94,13 @@ PictureFileName savedFileName(std::string_view chosen, const SavedFileType& type
 
 const SavedFileType& savedFileTypeOf(std::string_view suggested) {
     return isExtension(extensionOf(suggested), kCsvFile.extension) ? kCsvFile : kPngFile;
+}
+
+const SavedFileKind& savedFileKindOf(std::string_view suggested) {
+    for (const SavedFileKind* kind : {&kCsvFile, &kTaskFile, &kPdfFile})
+        if (hasExtension(suggested, kind->extension))
+            return *kind;
+    return kPngFile;
 }
 
 } // namespace ms

@@ -23,20 +23,25 @@ struct PictureFileName {
 ///   _PC_NAME_MAX, 255 bytes where the folder does not say) is a problem.
 PictureFileName pictureFileName(std::string_view chosen);
 
-/// A kind of file the save dialog writes: its one extension (lower case) and how a message
-/// says what the file is written as.
-struct SavedFileType {
+/// A kind of file the program writes: its extension (without the dot, ASCII) and how a
+/// message says what is written ("Das Bild wird als PNG-Datei gespeichert").
+struct SavedFileKind {
     std::string_view extension;
-    std::string_view writtenAs;
+    std::string_view savedAs;
 };
-inline constexpr SavedFileType kPngFile{"png", "Das Bild wird als PNG-Datei gespeichert"};
-inline constexpr SavedFileType kCsvFile{"csv", "Die Ergebnisse werden als CSV-Datei gespeichert"};
 
-/// The same rules for a file of `type`: its extension added to a name without one, another
-/// extension and a name too long refused ("Lauf 3" → "Lauf 3.csv").
-PictureFileName savedFileName(std::string_view chosen, const SavedFileType& type);
+inline constexpr SavedFileKind kPngFile{"png", "Das Bild wird als PNG-Datei gespeichert"};
+inline constexpr SavedFileKind kTaskFile{"msaufgabe", "Die Aufgabe wird als Aufgabendatei "
+                                                      "(.msaufgabe) gespeichert"};
+inline constexpr SavedFileKind kPdfFile{"pdf", "Das Protokoll wird als PDF-Datei gespeichert"};
+inline constexpr SavedFileKind kCsvFile{"csv", "Die Ergebnisse werden als CSV-Datei gespeichert"};
 
-/// The type whose extension the name `suggested` ends in; PNG for any other.
-const SavedFileType& savedFileTypeOf(std::string_view suggested);
+/// The same rules for a file of `kind`: its extension in any case is kept (however long it
+/// is), a name without an extension gets it, another extension is a problem.
+PictureFileName savedFileName(std::string_view chosen, const SavedFileKind& kind);
+
+/// The kind whose extension the name `suggested` ends in (PNG, CSV, task file or PDF); PNG for
+/// any other.
+const SavedFileKind& savedFileKindOf(std::string_view suggested);
 
 } // namespace ms

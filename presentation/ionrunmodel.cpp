@@ -11,7 +11,9 @@ RunUpdate IonRunModel::start(Substance substance, int b2Position) {
     b2Position_ = b2Position;
     tally_.emplace(substance);
     StopRequested = false;
-    if (substance == Substance::Mercury)
+    if (runSeed_)
+        stream_.seed(*runSeed_);
+    else if (substance == Substance::Mercury)
         stream_.seedFromClock();
     IonNumber = 1;
     session_.record(substance).startRun(b2Position);

@@ -8,6 +8,7 @@
 #include "picture16.h"
 #include "randomstream.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     IonRunModel& operator=(const IonRunModel&) = delete;
 
     /// A start button's click: a run of `substance` in the deflection field B2 = `b2Position` ×
-    /// 1 mT. Clears StopRequested, seeds the stream from the clock for mercury, sets IonNumber to
+    /// 1 mT. Clears StopRequested, seeds the stream from the clock for mercury (from the run seed
+    /// instead while a task sets one), sets IonNumber to
     /// 1 and starts the substance's record afresh.
     RunUpdate start(Substance substance, int b2Position);
 
@@ -53,6 +55,10 @@ public:
     /// that was ion 200 or a stop was requested, and otherwise shows the next number. Does
     /// nothing when no run goes on.
     RunUpdate flyNextIon(Canvas& apparatus, Canvas& plate);
+
+    /// While a task runs, every run starts the stream with the task's seed (mercury's too), so
+    /// that every student's run at the same B2 is the same; none: the stream as without a task.
+    void setRunSeed(std::optional<std::uint64_t> seed) { runSeed_ = seed; }
 
     /// "Abbruch": the run ends after the ion whose number is shown. Without a run it has no
     /// effect, since the next run clears it.
@@ -84,6 +90,7 @@ private:
     Substance substance_ = Substance::Neon;
     int b2Position_ = 0;
     std::optional<IonRunTally> tally_;
+    std::optional<std::uint64_t> runSeed_;
 };
 
 } // namespace ms::presentation

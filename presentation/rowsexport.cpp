@@ -3,10 +3,12 @@
 // 2 on a wrong command line.
 
 #include "rowsjson.h"
+#include "taskwindowrows.h"
 #include "windowrows.h"
 
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -14,7 +16,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << ms::presentation::rowsAsJson(ms::presentation::allWindowRows());
+    // The program's windows, then those the lesson makes when they are first asked for.
+    std::vector<const ms::presentation::WindowRows*> windows(
+        ms::presentation::allWindowRows().begin(), ms::presentation::allWindowRows().end());
+    for (const ms::presentation::WindowRows* window : ms::presentation::lessonWindowRows())
+        windows.push_back(window);
+    out << ms::presentation::rowsAsJson(windows);
     out.close();
     if (!out) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);

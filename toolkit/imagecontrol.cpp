@@ -89,6 +89,14 @@ void ImageControl::paintEvent(QPaintEvent* event) {
             painter.drawImage(QPoint(0, 0), image_);
         }
     }
+    if (markColumn_ >= 0) {
+        // Dots alternating yellow and black, so the mark shows on the plate and on its lines,
+        // under a wedge of five, three and one pixels.
+        for (int y = 0; y < height(); ++y)
+            painter.fillRect(QRect(markColumn_, y, 1, 1), y % 4 < 2 ? Qt::yellow : Qt::black);
+        for (int row = 0; row < 3; ++row)
+            painter.fillRect(QRect(markColumn_ - 2 + row, row, 5 - 2 * row, 1), Qt::yellow);
+    }
     if (keyboardCursor_ && hasFocus()) {
         // Two dotted white columns on either side of the cursor column, which stays visible.
         const QRect r = cursorRect();
@@ -103,6 +111,20 @@ void ImageControl::setKeyboardCursor(bool on) {
     keyboardCursor_ = on;
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
     update(cursorRect());
+}
+
+void ImageControl::setMarkColumn(int column) {
+    if (column == markColumn_)
+        return;
+    if (markColumn_ >= 0)
+        update(markRect());
+    markColumn_ = column;
+    if (markColumn_ >= 0)
+        update(markRect());
+}
+
+QRect ImageControl::markRect() const {
+    return QRect(markColumn_ - 2, 0, 5, height());
 }
 
 QRect ImageControl::cursorRect() const {

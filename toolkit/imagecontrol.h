@@ -58,6 +58,11 @@ public:
     /// key that moves it does.
     void pointCursorAt(int column);
 
+    /// Marks a column over the picture (never into it): a dotted yellow and black column with a
+    /// small wedge above it, as a prediction's place on the plate. −1: no mark.
+    void setMarkColumn(int column);
+    int markColumn() const { return markColumn_; }
+
 signals:
     /// A pointer move, in control pixels (may lie outside the control while dragging).
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -80,6 +85,7 @@ private:
     void moveCursorTo(int column);
     void reportCursor();
     QRect cursorRect() const;
+    QRect markRect() const;
     /// The control pixel a mouse event points at: the one the screen shows under the pointer,
     /// at every scale factor.
     QPoint pixelAt(const QMouseEvent* event) const;
@@ -91,6 +97,7 @@ private:
     bool leftPressedHere_ = false;
     bool keyboardCursor_ = false;
     int cursorColumn_ = 0;
+    int markColumn_ = -1;
 };
 
 } // namespace ms::toolkit

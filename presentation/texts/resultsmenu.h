@@ -12,6 +12,12 @@ inline constexpr std::string_view kShowSpectrum = "Massenspektrum anzeigen";
 inline constexpr std::string_view kSavePicture = "Bild speichern …";
 inline constexpr std::string_view kCopyResults = "Ergebnisse kopieren";
 inline constexpr std::string_view kSaveResults = "Ergebnisse speichern …";
+/// The lesson's entries, below the others.
+inline constexpr std::string_view kUnknownSample = "Unbekannte Probe";
+inline constexpr std::string_view kPrediction = "Vorhersage vor dem Lauf …";
+inline constexpr std::string_view kOpenTask = "Aufgabe öffnen …";
+inline constexpr std::string_view kSaveTask = "Aufgabe speichern …";
+inline constexpr std::string_view kPrintProtocol = "Messprotokoll drucken …";
 
 /// The caption of the file dialog and of its messages.
 inline constexpr std::string_view kSavePictureTitle = "Bild speichern";

@@ -165,6 +165,9 @@ const ControlRow kControls[] = {
 
 class MainWindowControl : public FormsTest, public ::testing::WithParamInterface<ControlRow> {
 protected:
+    /// The control of `r` as its row describes it.
+    void expectAsDescribed(const ControlRow& r);
+
     /// The colour a control's text is drawn in, by its kind.
     static QColor textColour(const QWidget* w, Kind kind) {
         switch (kind) {
@@ -224,7 +227,37 @@ protected:
 };
 
 TEST_P(MainWindowControl, HasItsParentPlaceColoursFontAndText) {
-    const ControlRow& r = GetParam();
+    expectAsDescribed(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Description, MainWindowControl, ::testing::ValuesIn(kControls),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The same window after a lesson's tasks: one with a hidden mercury sample left unsolved,
+/// then one with a hidden neon sample solved. Every control is again as first shown.
+class MainWindowControlAfterTasks : public MainWindowControl {
+protected:
+    void SetUp() override {
+        MainWindowControl::SetUp();
+        ms::presentation::TaskSettings mercury;
+        mercury.substance = ms::Substance::Mercury;
+        Form1->beginTask(mercury);
+        Form1->endTask(false);
+        ms::presentation::TaskSettings neon;
+        neon.substance = ms::Substance::Neon;
+        Form1->beginTask(neon);
+        Form1->endTask(true);
+    }
+};
+
+TEST_P(MainWindowControlAfterTasks, HasItsParentPlaceColoursFontAndText) {
+    expectAsDescribed(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTasks, MainWindowControlAfterTasks, ::testing::ValuesIn(kControls),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void MainWindowControl::expectAsDescribed(const ControlRow& r) {
     QWidget* w = find<QWidget>(Form1, r.name);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(isOfKind(w, r.kind)) << w->metaObject()->className();
@@ -263,9 +296,6 @@ TEST_P(MainWindowControl, HasItsParentPlaceColoursFontAndText) {
         EXPECT_NE(qobject_cast<QFrame*>(w)->frameShape(), QFrame::NoFrame);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Description, MainWindowControl, ::testing::ValuesIn(kControls),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, MainWindowTableNamesEveryNamedControl) {
     QStringList inTable;

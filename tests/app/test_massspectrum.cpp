@@ -251,10 +251,14 @@ TEST_F(Spectrum, MenuOpensOnThePicturesAndWhereNoControlHasItsOwn) {
     }
     const QStringList entries = {
         QStringLiteral("Massenspektrum anzeigen"), QStringLiteral("Bild speichern …"),
-        QStringLiteral("Ergebnisse kopieren"), QStringLiteral("Ergebnisse speichern …")};
+        QStringLiteral("Ergebnisse kopieren"),     QStringLiteral("Ergebnisse speichern …"),
+        QStringLiteral("Unbekannte Probe"),        QStringLiteral("Vorhersage vor dem Lauf …"),
+        QStringLiteral("Aufgabe öffnen …"),        QStringLiteral("Aufgabe speichern …"),
+        QStringLiteral("Messprotokoll drucken …")};
     QStringList shown;
     for (const QAction* a : menu->menu()->actions())
-        shown << a->text();
+        if (!a->isSeparator())
+            shown << a->text();
     EXPECT_EQ(shown, entries);
 }
 

@@ -15,6 +15,7 @@
 #include "apptest.h"
 
 #include "ionrun.h"
+#include "lessonactions.h"
 #include "massspectrumwindow.h"
 #include "resultsmenu.h"
 #include "unit1_substances.h"
@@ -62,11 +63,25 @@ protected:
             [this](QWidget*, const QString&, const QString&, const QString&) { return answer; });
         previousWarner = ResultsMenu::setWarner(
             [this](QWidget*, const QString&, const QString& text) { warnings << text; });
+        // The task file goes where the picture would, under its own extension; the print
+        // dialog is cancelled.
+        const auto taskFile = [this](QWidget*, const QString&, const QString&, const QString&) {
+            QString file = answer;
+            if (file.endsWith(QStringLiteral(".png")))
+                file.replace(file.size() - 4, 4, QStringLiteral(".msaufgabe"));
+            return file;
+        };
+        previousOpen = LessonActions::setOpenFileAsker(taskFile);
+        previousSave = LessonActions::setSaveFileAsker(taskFile);
+        previousPrint = LessonActions::setPrintAsker([](QWidget*, QPrinter&) { return false; });
     }
     void TearDown() override {
         results->menu()->close();
         ResultsMenu::setSaveFileAsker(previousAsker);
         ResultsMenu::setWarner(previousWarner);
+        LessonActions::setOpenFileAsker(previousOpen);
+        LessonActions::setSaveFileAsker(previousSave);
+        LessonActions::setPrintAsker(previousPrint);
         FormsTest::TearDown();
     }
 
@@ -492,6 +507,8 @@ protected:
     std::vector<std::string> actions;
     ResultsMenu* results = nullptr;
     QTemporaryDir saveDir;
+    LessonActions::FileAsker previousOpen, previousSave;
+    LessonActions::PrintAsker previousPrint;
     QString answer;
     QStringList warnings;
     ResultsMenu::SaveFileAsker previousAsker;

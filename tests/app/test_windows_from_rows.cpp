@@ -5,6 +5,7 @@
 
 #include "buildfromrows.h"
 #include "controlrows.h"
+#include "taskwindowrows.h"
 #include "windowrows.h"
 
 #include "imagecontrol.h"
@@ -185,6 +186,11 @@ TEST_P(BuiltFromRows, TabVisitsTheControlsInTheOrderOfTheRows) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, BuiltFromRows,
                          ::testing::ValuesIn(p::allWindowRows().begin(), p::allWindowRows().end()),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+INSTANTIATE_TEST_SUITE_P(LessonRows, BuiltFromRows,
+                         ::testing::ValuesIn(p::lessonWindowRows().begin(),
+                                             p::lessonWindowRows().end()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 /// The program's own windows, as createForms() makes them: every control says to a screen

@@ -62,4 +62,40 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"UmlautsCountTwoBytesEach", "/tmp/" + umlauts(126), "", "der Name hat 256"}),
     [](const auto& info) { return info.param.name; });
 
+// The same rules for the task file and the protocol: their own extension kept in any case,
+// however long, added where missing; another refused with the kind's own words.
+struct KindCase {
+    std::string name;
+    const ms::SavedFileKind* kind;
+    std::string chosen;
+    std::string path;
+    std::string problem;
+};
+
+class SavedName : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(SavedName, IsCompletedOrRefusedWithAReason) {
+    const KindCase& c = GetParam();
+    const ms::PictureFileName result = ms::savedFileName(c.chosen, *c.kind);
+    EXPECT_EQ(result.path, c.path);
+    if (c.problem.empty())
+        EXPECT_EQ(result.problem, "");
+    else
+        EXPECT_NE(result.problem.find(c.problem), std::string::npos) << result.problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SavedName,
+    ::testing::Values(
+        KindCase{"TaskNoExtension", &ms::kTaskFile, "/tmp/Probe 3", "/tmp/Probe 3.msaufgabe", ""},
+        KindCase{"TaskOwnExtension", &ms::kTaskFile, "/tmp/a.MSAufgabe", "/tmp/a.MSAufgabe", ""},
+        KindCase{"TaskAsText", &ms::kTaskFile, "/tmp/a.txt", "",
+                 "Die Aufgabe wird als Aufgabendatei"},
+        KindCase{"TaskAsPng", &ms::kTaskFile, "/tmp/a.png", "", "Endung „.msaufgabe“"},
+        KindCase{"PdfNoExtension", &ms::kPdfFile, "/tmp/Protokoll", "/tmp/Protokoll.pdf", ""},
+        KindCase{"PdfCapitals", &ms::kPdfFile, "/tmp/P.PDF", "/tmp/P.PDF", ""},
+        KindCase{"PdfAsPng", &ms::kPdfFile, "/tmp/P.png", "", "als PDF-Datei"},
+        KindCase{"PngStillPng", &ms::kPngFile, "/tmp/b", "/tmp/b.png", ""}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace

@@ -188,8 +188,8 @@ TEST(ResultsFileName, GetsCsvAndRefusesAnotherExtension) {
               "Die Ergebnisse werden als CSV-Datei gespeichert; der Name „tabelle.png“ "
               "endet aber auf „.png“.\nBitte einen Namen ohne Endung oder mit der "
               "Endung „.csv“ wählen.");
-    EXPECT_EQ(&ms::savedFileTypeOf("Ergebnisse.csv"), &ms::kCsvFile);
-    EXPECT_EQ(&ms::savedFileTypeOf("Massenspektrograph.png"), &ms::kPngFile);
+    EXPECT_EQ(&ms::savedFileKindOf("Ergebnisse.csv"), &ms::kCsvFile);
+    EXPECT_EQ(&ms::savedFileKindOf("Massenspektrograph.png"), &ms::kPngFile);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // pictures), checked without any toolkit.
 
 #include "controlrows.h"
+#include "taskwindowrows.h"
 #include "windowrows.h"
 
 #include "picturelibrary.h"
@@ -200,6 +201,12 @@ TEST_P(EveryWindow, EveryPictureAndGlyphIsBuiltIn) {
 INSTANTIATE_TEST_SUITE_P(Rows, EveryWindow,
                          ::testing::ValuesIn(ms::presentation::allWindowRows().begin(),
                                              ms::presentation::allWindowRows().end()),
+                         [](const auto& info) { return std::string(info.param->name); });
+
+// The windows the lesson makes when they are first asked for, under the same rules.
+INSTANTIATE_TEST_SUITE_P(LessonRows, EveryWindow,
+                         ::testing::ValuesIn(ms::presentation::lessonWindowRows().begin(),
+                                             ms::presentation::lessonWindowRows().end()),
                          [](const auto& info) { return std::string(info.param->name); });
 
 TEST(WindowRows, WindowNamesAreUniqueAndNoControlIsNamedLikeAWindow) {

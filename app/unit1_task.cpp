@@ -1,0 +1,112 @@
+// The lesson's task in the main window: the hidden sample, shown as "Probe X", and the
+// prediction marked on the plate.
+
+#include "unit1.h"
+#include "unit1_substances.h"
+
+#include "massspectrumwindow.h"
+#include "resultsmenu.h"
+
+#include "catalogtext.h"
+#include "platemeasurement.h"
+#include "sampleview.h"
+#include "texts/mainwindow.h"
+
+#include <QTimer>
+
+#include <cstddef>
+
+using ms::toolkit::catalogText;
+
+ms::Substance TForm1::chosenSubstance() const {
+    const int item =
+        std::clamp(RadioGroup1->itemIndex(), 0, static_cast<int>(Unit1::kSubstances.size()) - 1);
+    return Unit1::kSubstances[static_cast<std::size_t>(item)].substance;
+}
+
+void TForm1::showSample(ms::Substance substance, bool hidden) {
+    const ms::presentation::SampleView view = ms::presentation::sampleView(substance, hidden);
+    const Unit1::SubstanceControls& controls = Unit1::controlsOf(substance);
+    QPushButton* start = this->*controls.startButton;
+    start->setText(catalogText(view.startButton.caption));
+    start->setAccessibleName(catalogText(view.startButton.accessibleName));
+    start->setAccessibleDescription(catalogText(view.startButton.accessibleDescription));
+    QGroupBox* box = this->*controls.evaluationBox;
+    box->setTitle(catalogText(view.evaluationBox.caption));
+    box->setAccessibleName(catalogText(view.evaluationBox.accessibleName));
+    box->setAccessibleDescription(catalogText(view.evaluationBox.accessibleDescription));
+    // The group shows the sample's item alone, in the first item's place: neither the others
+    // nor its place tell which it is.
+    QAbstractButton* item = RadioGroup1->item(view.radioItem);
+    QAbstractButton* first = RadioGroup1->item(0);
+    if (hidden) {
+        sampleItemPlace_ = item->pos();
+        item->move(first->pos());
+    } else if (item->pos() == first->pos() && view.radioItem != 0) {
+        item->move(sampleItemPlace_);
+    }
+    item->setText(catalogText(view.radioText));
+    for (int i = 0; i < RadioGroup1->count(); ++i)
+        RadioGroup1->item(i)->setVisible(!hidden || i == view.radioItem);
+    if (Edit10->text() != catalogText(view.sourceText))
+        Edit10->setText(catalogText(view.sourceText));
+    // The spectrum window names no mass number that was neither counted nor measured, and
+    // nothing else that would name the sample.
+    if (resultsMenu_ && resultsMenu_->spectrumWindow())
+        resultsMenu_->spectrumWindow()->setHiddenSample(hidden);
+}
+
+void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {
+    if (model_->task.active())
+        endTask(false);
+    if (runGoing()) {
+        runTimer_->stop();
+        showRunUpdate(model_->run.abandon());
+        emit runEnded();
+    }
+    substanceBeforeTask_ = chosenSubstance();
+    model_->beginTask(settings);
+    const ms::Substance sample = settings.sample();
+    if (settings.hidden)
+        showSample(sample, true);
+    // The sample is chosen as a click on its item chooses it, also when it is chosen already:
+    // the pictures are fresh, the mass fields empty.
+    if (RadioGroup1->itemIndex() != Unit1::itemOf(sample))
+        RadioGroup1->setItemIndex(Unit1::itemOf(sample));
+    else
+        RadioGroup1Click();
+    RadioGroup1->setEnabled(model_->substanceChoiceAllowed());
+    ScrollBar1->setEnabled(model_->b2Allowed());
+}
+
+void TForm1::endTask(bool solved) {
+    if (!model_->task.active())
+        return;
+    if (runGoing()) {
+        runTimer_->stop();
+        showRunUpdate(model_->run.abandon());
+        emit runEnded();
+    }
+    const ms::Substance sample = chosenSubstance();
+    const bool wasHidden = model_->task.hidesSample();
+    model_->endTask();
+    if (wasHidden)
+        showSample(sample, false);
+    RadioGroup1->setEnabled(true);
+    ScrollBar1->setEnabled(true);
+    if (solved)
+        return;
+    markPrediction(false);
+    if (RadioGroup1->itemIndex() != Unit1::itemOf(substanceBeforeTask_))
+        RadioGroup1->setItemIndex(Unit1::itemOf(substanceBeforeTask_));
+    else
+        RadioGroup1Click();
+}
+
+void TForm1::markPrediction(bool afterRun) {
+    const auto& prediction = model_->task.prediction();
+    int column = -1;
+    if (afterRun && prediction && prediction->substance == model_->run.substance())
+        column = prediction->plateColumn().value_or(-1);
+    Image2->setMarkColumn(column);
+}
