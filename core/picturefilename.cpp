@@ -92,10 +92,6 @@ PictureFileName savedFileName(std::string_view chosen, const SavedFileKind& kind
             {}};
 }
 
-const SavedFileType& savedFileTypeOf(std::string_view suggested) {
-    return isExtension(extensionOf(suggested), kCsvFile.extension) ? kCsvFile : kPngFile;
-}
-
 const SavedFileKind& savedFileKindOf(std::string_view suggested) {
     for (const SavedFileKind* kind : {&kCsvFile, &kTaskFile, &kPdfFile})
         if (hasExtension(suggested, kind->extension))
