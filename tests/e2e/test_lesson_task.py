@@ -74,13 +74,13 @@ def open_task(lesson, path, by_pointer):
     s = lesson.s
     main = s.window(MAIN)
     if by_pointer:
-        lesson.say("right click on the apparatus, Down x6 to 'Aufgabe öffnen …', Return")
+        lesson.say("right click on the apparatus, Down x7 to 'Aufgabe öffnen …', Return")
         s.click_in(main, 300, 120, button=3)
-        s.keys(*["Down"] * 6, "Return")
+        s.keys(*["Down"] * 7, "Return")
     else:
         # Opened by a key, the menu highlights its first entry.
-        lesson.say("Shift+F10, Down x5 to 'Aufgabe öffnen …', Return")
-        s.keys("shift+F10", *["Down"] * 5, "Return")
+        lesson.say("Shift+F10, Down x6 to 'Aufgabe öffnen …', Return")
+        s.keys("shift+F10", *["Down"] * 6, "Return")
     dialog = s.window(OPEN)
     wait_until(lesson.active_is(OPEN), what="the file dialog to have the keyboard")
     lesson.say("type the task file's name, Return")
@@ -141,8 +141,8 @@ def lesson_run(s, path, by_pointer):
         s.gone(TASK)
         wait_until(lesson.active_is(MAIN), what="the main window to have the keyboard")
         run_sample(lesson, False)
-        lesson.say("Shift+F10, Down x4 to 'Vorhersage vor dem Lauf …', Return")
-        s.keys("shift+F10", *["Down"] * 4, "Return")
+        lesson.say("Shift+F10, Down x5 to 'Vorhersage vor dem Lauf …', Return")
+        s.keys("shift+F10", *["Down"] * 5, "Return")
         wait_until(lesson.active_is(TASK), what="the task window to have the keyboard")
         lesson.say("type 20 21 22, Tab, Ne, Return: 'Prüfen'")
         before = lesson.look(TASK, FEEDBACK)
