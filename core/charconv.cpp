@@ -17,6 +17,18 @@ char* toScientificByCLibrary(char* first, char* last, double value, int precisio
     return first + length;
 }
 
+char* toFixedByCLibrary(char* first, char* last, double value, int precision) {
+    const int length =
+        std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f", precision, value);
+    if (length < 0 || length >= last - first)
+        return nullptr;
+    // The locale's decimal point (a comma under a German locale) becomes the point that
+    // std::to_chars writes: the text holds only a sign, digits and that one character.
+    std::replace_if(
+        first, first + length, [](char c) { return c != '-' && (c < '0' || c > '9'); }, '.');
+    return first + length;
+}
+
 std::from_chars_result fromCharsByCLibrary(const char* first, const char* last, double& value) {
     // The longest beginning that std::from_chars reads as a decimal number: [-]digits[.digits]
     // [e[+-]digits], a digit at least before the exponent. strtod alone would also read what
@@ -72,6 +84,11 @@ char* toScientific(char* first, char* last, double value, int precision) {
     return result.ec == std::errc() ? result.ptr : nullptr;
 }
 
+char* toFixed(char* first, char* last, double value, int precision) {
+    const auto result = std::to_chars(first, last, value, std::chars_format::fixed, precision);
+    return result.ec == std::errc() ? result.ptr : nullptr;
+}
+
 std::from_chars_result fromChars(const char* first, const char* last, double& value) {
     return std::from_chars(first, last, value);
 }
@@ -80,6 +97,10 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
 
 char* toScientific(char* first, char* last, double value, int precision) {
     return toScientificByCLibrary(first, last, value, precision);
+}
+
+char* toFixed(char* first, char* last, double value, int precision) {
+    return toFixedByCLibrary(first, last, value, precision);
 }
 
 std::from_chars_result fromChars(const char* first, const char* last, double& value) {

@@ -18,6 +18,11 @@ namespace ms {
 /// buffer is too small.
 char* toScientific(char* first, char* last, double value, int precision);
 
+/// `value` (finite) in fixed notation with `precision` digits after the point ("-12.50"),
+/// rounded to nearest with ties to even, as std::to_chars with std::chars_format::fixed writes
+/// it. Returns the end of the text, or nullptr when the buffer is too small.
+char* toFixed(char* first, char* last, double value, int precision);
+
 /// Reads "digits[e[-]digits]" (no sign, no separator) as the nearest double, as std::from_chars
 /// does: std::errc::result_out_of_range, `value` untouched, when the result overflows or a
 /// non-zero text gives zero; std::errc::invalid_argument when the text is not a number.
@@ -28,6 +33,7 @@ std::from_chars_result fromChars(const char* first, const char* last, double& va
 /// tests compare it with the C++ library's where there is one. The text's decimal point is
 /// the locale's.
 char* toScientificByCLibrary(char* first, char* last, double value, int precision);
+char* toFixedByCLibrary(char* first, char* last, double value, int precision);
 std::from_chars_result fromCharsByCLibrary(const char* first, const char* last, double& value);
 
 } // namespace ms

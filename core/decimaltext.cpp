@@ -1,8 +1,9 @@
 #include "decimaltext.h"
 
+#include "charconv.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace ms {
@@ -15,9 +16,8 @@ std::string formatDecimals(double value, int decimals, char separator) {
     decimals = std::clamp(decimals, 0, 17);
     // 309 integer digits at most, a sign, a point and 17 decimals.
     std::array<char, 340> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    std::string text(buffer.data(), result.ptr);
+    char* const end = toFixed(buffer.data(), buffer.data() + buffer.size(), value, decimals);
+    std::string text(buffer.data(), end);
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);
     std::replace(text.begin(), text.end(), '.', separator);

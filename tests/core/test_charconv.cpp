@@ -11,6 +11,7 @@
 
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -132,12 +133,17 @@ char* toScientificByCpp(char* first, char* last, double value, int precision) {
     const auto r = std::to_chars(first, last, value, std::chars_format::scientific, precision);
     return r.ec == std::errc() ? r.ptr : nullptr;
 }
+char* toFixedByCpp(char* first, char* last, double value, int precision) {
+    const auto r = std::to_chars(first, last, value, std::chars_format::fixed, precision);
+    return r.ec == std::errc() ? r.ptr : nullptr;
+}
 std::from_chars_result fromCharsByCpp(const char* first, const char* last, double& value) {
     return std::from_chars(first, last, value);
 }
 #else
 constexpr bool kHaveCppRoute = false;
 ToChars toScientificByCpp = nullptr;
+ToChars toFixedByCpp = nullptr;
 FromChars fromCharsByCpp = nullptr;
 #endif
 
@@ -153,6 +159,22 @@ TEST(Charconv, CLibraryWritesWhatTheCppLibraryWrites) {
         ASSERT_EQ(written(ms::toScientificByCLibrary, value, precision),
                   written(toScientificByCpp, value, precision))
             << std::hexfloat << value << " at " << precision << " digits";
+    }
+}
+
+TEST(Charconv, CLibraryWritesFixedWhatTheCppLibraryWrites) {
+    if (!kHaveCppRoute)
+        GTEST_SKIP() << "no floating-point to_chars in this C++ library";
+    std::mt19937_64 random(2027);
+    for (int i = 0; i < 100000; ++i) {
+        // Signed values of every size a table cell shows, and ties at every precision.
+        const double value = i % 2 == 0 ? std::ldexp(static_cast<double>(random() >> 11), -40) *
+                                              ((random() & 1) != 0 ? -1 : 1)
+                                        : static_cast<double>(random() % 100000) / 8 - 6000;
+        const int precision = static_cast<int>(random() % 18);
+        ASSERT_EQ(written(ms::toFixedByCLibrary, value, precision),
+                  written(toFixedByCpp, value, precision))
+            << std::hexfloat << value << " at " << precision << " decimals";
     }
 }
 
