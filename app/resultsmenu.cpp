@@ -251,12 +251,15 @@ void ResultsMenu::savePicture() {
 QString ResultsMenu::resultsTable() const {
     const char separator = ms::toolkit::decimalSeparator();
     const ms::Substance current = currentSubstance(*form_);
+    // A hidden sample's table holds its own counted or measured lines alone: another
+    // substance's rows or an empty line's mass number would tell which it is.
+    const bool hidden = form_->model().task.hidesSample();
     std::string table = ms::resultsTableHeader();
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
         const ms::RunRecord& record = form_->session().record(s.substance);
-        if (s.substance == current || record.hasRun())
+        if (s.substance == current || (record.hasRun() && !hidden))
             table += ms::resultsTableRows(substanceName(*form_, s.substance).toStdString(), record,
-                                          separator);
+                                          separator, hidden);
     }
     return QString::fromStdString(table);
 }
@@ -273,10 +276,14 @@ std::string ResultsMenu::resultsCsv() const {
     header.date = QDateTime::currentDateTime()
                       .toString(catalogText(menutexts::kResultsDateFormat))
                       .toStdString();
+    // Within a task its seed makes every run; a hidden sample's file holds its own lines alone.
+    header.seed = form_->model().task.runSeed();
+    header.hiddenSample = form_->model().task.hidesSample();
     std::vector<ms::resultscsv::Substance> substances;
     for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
-        substances.push_back({substanceName(*form_, s.substance).toStdString(),
-                              ms::massSpectrum(form_->session().record(s.substance))});
+        if (!header.hiddenSample || s.substance == current)
+            substances.push_back({substanceName(*form_, s.substance).toStdString(),
+                                  ms::massSpectrum(form_->session().record(s.substance))});
     return ms::resultscsv::write(header, substances);
 }
 

@@ -55,11 +55,15 @@ std::string resultsTableHeader() {
 }
 
 std::string resultsTableRows(std::string_view substanceName, const RunRecord& record,
-                             char separator) {
+                             char separator, bool countedOrMeasuredOnly) {
     const MassSpectrum spectrum = massSpectrum(record);
     std::string rows;
     int number = 1;
     for (const SpectrumLine& line : spectrum.lines) {
+        if (countedOrMeasuredOnly && line.count == 0 && !line.measuredMass) {
+            ++number;
+            continue;
+        }
         rows.append(substanceName);
         rows += '\t';
         // The field a row's mass was read in, which m = e·B·r/v needs; a mass read after B2

@@ -74,8 +74,10 @@ std::string resultsTableHeader();
 /// first run), the line number (1
 /// for the lightest isotope), its mass number, its count and the mass measured on it with one
 /// decimal (empty where none was) in the fixed format with `separator`. Names and numbers hold no
-/// tab and no line break, so a spreadsheet reads one cell per field.
+/// tab and no line break, so a spreadsheet reads one cell per field. `countedOrMeasuredOnly`
+/// (a hidden sample) leaves out the lines with neither an ion nor a measured mass, whose mass
+/// numbers would name the substance.
 std::string resultsTableRows(std::string_view substanceName, const RunRecord& record,
-                             char separator);
+                             char separator, bool countedOrMeasuredOnly = false);
 
 } // namespace ms

@@ -186,6 +186,20 @@ TEST_F(Task, AHiddenSampleShowsAsProbeXAndNothingElse) {
     EXPECT_TRUE(menu->spectrumWindow()->options().hiddenSample);
     EXPECT_TRUE(menu->resultsTable().contains(QStringLiteral("Probe X")));
     EXPECT_FALSE(menu->resultsTable().contains(QStringLiteral("Quecksilber")));
+    // Neither the copied table nor the CSV file names the sample by a line without ions, by
+    // nature's shares or by another substance's rows.
+    const ms::RunRecord& record = Form1->session().record(Substance::Mercury);
+    const QString table = menu->resultsTable();
+    const std::string csv = menu->resultsCsv();
+    for (std::size_t i = 0; i < record.counts().size(); ++i) {
+        const int massNumber = ms::substanceData(Substance::Mercury).massNumbers[i];
+        const QString row = QStringLiteral("\t%1\t0\t").arg(massNumber);
+        EXPECT_EQ(table.contains(row), false) << "an empty line " << massNumber << " in the table";
+    }
+    EXPECT_EQ(csv.find("Quecksilber"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("Neon"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Probe X"), std::string::npos) << csv;
+    EXPECT_EQ(csv.find("29,86"), std::string::npos) << "nature's share of Hg-202:\n" << csv;
 }
 
 // Leaving a task, by "Aufgabe beenden" or by "Auflösen", gives back every control exactly as it
