@@ -23,20 +23,8 @@ parts=("$@")
 ((${#parts[@]})) || parts=(wasm arm64 soft)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
-    done
-    ((${#missing[@]})) || return 0
-    echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-}
+# shellcheck source=lib/install-missing.sh
+source "$root/scripts/lib/install-missing.sh"
 
 # The core test programs CI builds for arm64 and WebAssembly: a cross build's time goes into
 # compiling and linking, one program at a time under emulation, so CI takes the programs that

@@ -15,20 +15,8 @@ mode=${1:-test}
 jobs=$(nproc 2>/dev/null || echo 2)
 web_build="$root/build-web"
 
-install_missing() {
-    local missing=() p
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-            missing+=("$p")
-    done
-    ((${#missing[@]})) || return 0
-    echo "Installiere / Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-}
+# shellcheck source=lib/install-missing.sh
+source "$root/scripts/lib/install-missing.sh"
 
 step() {
     echo "check-web $1: $(($(date +%s) - $2)) s"
