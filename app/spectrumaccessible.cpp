@@ -107,22 +107,28 @@ QString fromStd(const std::string& text) {
 
 class TableAccessible;
 
+/// A part of the table that is no widget and has no parts of its own: its text is read when
+/// asked, and nothing in it can be changed.
+class LeafAccessible : public QAccessibleInterface {
+public:
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+};
+
 /// One cell of the table: its text is read from the spectrum when asked.
-class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible final : public LeafAccessible, public QAccessibleTableCellInterface {
 public:
     CellAccessible(const TableAccessible* table, int row, int column)
         : table_(table), row_(row), column_(column) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -151,21 +157,15 @@ private:
 
 /// A column's header, as the window paints it above the column: not a child of the table,
 /// which lists only its cells, but what each cell names as its column's header.
-class ColumnHeaderAccessible final : public QAccessibleInterface {
+class ColumnHeaderAccessible final : public LeafAccessible {
 public:
     ColumnHeaderAccessible(const TableAccessible* table, int column)
         : table_(table), column_(column) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
     QAccessible::State state() const override {
