@@ -1,15 +1,10 @@
 #include "unit1.h"
-#include "unit1_substances.h"
 
 #include "buildfromrows.h"
-#include "builtinpictures.h"
-#include "catalogtext.h"
 #include "errorguard.h"
 #include "mainwindowrows.h"
-#include "plategeometry.h"
 #include "randomstream.h"
 #include "resultsmenu.h"
-#include "texts/mainwindow.h"
 #include "unit2.h"
 #include "unit3.h"
 #include "unit4.h"
@@ -18,8 +13,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
-
-#include <cstddef>
 
 using namespace ms::toolkit;
 
@@ -49,7 +42,8 @@ TForm1::~TForm1() {
 
 // The window is built from its description; the members name its controls.
 void TForm1::describe() {
-    const BuiltControls built = buildFromRows(this, ms::presentation::kMainWindowRows);
+    controls_ = buildFromRows(this, ms::presentation::kMainWindowRows);
+    const BuiltControls& built = controls_;
     built.take(Image1, "Image1");
     built.take(Image2, "Image2");
     built.take(Label31, "Label31");
@@ -162,28 +156,11 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     // Qt widgets always paint through a back buffer: double buffering needs no switch.
-    Image1->setPicture(builtin::picture("aufbau1"));
-    Edit5->setText(QString::number(ScrollBar1->value()));
-    // The plate's left edge lies 50 px right of the filter exit at picture column 75.
-    Image2->move(Image1->x() + ms::plate::kLeftColumn, Image2->y());
-    ms::randomStream().seedFromClock();
-    StopRequested = false;
-    // The window starts with neon: its start button and evaluation box, the others hidden.
-    const ms::Substance first = ms::Substance::Neon;
-    for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
-        (this->*s.startButton)->setVisible(s.substance == first);
-        (this->*s.evaluationBox)->setVisible(s.substance == first);
-    }
-    // At the start the ion source box shows the item's text, without the blanks a choice puts
-    // before it.
-    const int item = Unit1::itemOf(first);
-    Edit10->setText(ms::toolkit::catalogText(
-        ms::texts::mainwindow::kSubstanceItems[static_cast<std::size_t>(item)]));
-    RadioGroup1->setItemIndex(item);
+    showChanges(model_->create());
 }
 
 void TForm1::ScrollBar1Change() {
-    Edit5->setText(QString::number(ScrollBar1->value()));
+    showChanges(model_->setB2(ScrollBar1->value()));
 }
 
 namespace {
@@ -211,11 +188,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whatever other windows are open, and a run in
     // progress at once: its pending ion is not flown.
     closing_ = true;
-    if (runGoing()) {
-        runTimer_->stop();
-        showRunUpdate(model_->run.abandon());
-        emit runEnded();
-    }
+    abandonRun();
     event->accept();
     QCoreApplication::quit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildfromrows.h"
 #include "controls.h"
 #include "mainwindowmodel.h"
 #include "pathstate.h"
@@ -142,13 +143,17 @@ private:
     // pending event is handled between two ions.
     void startRun(ms::Substance substance);
     void flyNextIon();
-    void showRunUpdate(const ms::presentation::RunUpdate& update);
+    /// Ends a run going on at once (the window closes, or a task takes over).
+    void abandonRun();
+
+    /// Shows what a handler of the model changed, control by control, in its order
+    /// (unit1_changes.cpp); an error it met goes to the standard error box.
+    void showChanges(const ms::presentation::MainWindowChanges& changes);
 
     /// Shows the texts of the chosen substance, hidden or not.
     void showSample(ms::Substance substance, bool hidden);
-    /// Marks the prediction on the plate after a run of its substance; clears the mark else.
-    void markPrediction(bool afterRun);
-
+    /// The window's controls by name, as the model names them.
+    BuiltControls controls_;
     QTimer* runTimer_ = nullptr;
     /// The substance chosen when the task began, and where the sample's radio item stood.
     ms::Substance substanceBeforeTask_ = ms::Substance::Neon;

@@ -2,9 +2,7 @@
 
 #include "plateannouncements.h"
 #include "unit1.h"
-#include "unit1_substances.h"
 
-#include "ionrunmodel.h"
 #include "pathintegrator.h"
 
 #include <QTimer>
@@ -25,40 +23,27 @@ bool TForm1::runGoing() const {
 // A run of `substance`: the model shows ion number 1, and the timer flies one ion each time the
 // pending events have been handled. A start during a run takes over at once.
 void TForm1::startRun(ms::Substance substance) {
-    markPrediction(false);
-    showRunUpdate(model_->run.start(substance, ScrollBar1->value()));
+    showChanges(model_->start(substance));
     runTimer_->start();
 }
 
 void TForm1::flyNextIon() {
-    const ms::presentation::RunUpdate update =
-        model_->run.flyNextIon(Image1->canvas(), Image2->canvas());
-    showRunUpdate(update);
-    if (!update.running) {
+    const ms::presentation::MainWindowChanges changes =
+        model_->flyNextIon(Image1->canvas(), Image2->canvas());
+    showChanges(changes);
+    if (!changes.running.value_or(false)) {
         runTimer_->stop();
-        markPrediction(true);
         PlateAnnouncements::runEnded(model_->run.substance(), StopRequested);
         emit runEnded();
     }
 }
 
-void TForm1::showRunUpdate(const ms::presentation::RunUpdate& update) {
-    if (update.countersChanged) {
-        const Unit1::SubstanceControls& controls = Unit1::controlsOf(model_->run.substance());
-        auto count = model_->run.counters().begin();
-        // Only a count that changed is written: a field given its own text again still tells
-        // a screen reader of a change, and 200 ions of such news drown the run's end.
-        for (Unit1::FieldMember field : controls.counterFields)
-            if (const QString text = QString::number(*count++); (this->*field)->text() != text)
-                (this->*field)->setText(text);
-    }
-    if (update.controlsEnabled) {
-        // A task may keep B2 or the substance fixed beyond the run.
-        ScrollBar1->setEnabled(*update.controlsEnabled && model_->b2Allowed());
-        RadioGroup1->setEnabled(*update.controlsEnabled && model_->substanceChoiceAllowed());
-    }
-    if (update.ionNumberShown)
-        Edit1->setText(QString::number(*update.ionNumberShown));
+void TForm1::abandonRun() {
+    if (!runGoing())
+        return;
+    runTimer_->stop();
+    showChanges(model_->abandonRun());
+    emit runEnded();
 }
 
 void TForm1::BitBtn1Click() {
@@ -82,5 +67,5 @@ void TForm1::BitBtn5Click() {
 }
 
 void TForm1::BitBtn7Click() {
-    model_->run.requestStop();
+    showChanges(model_->stop());
 }

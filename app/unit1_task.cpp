@@ -19,9 +19,7 @@
 using ms::toolkit::catalogText;
 
 ms::Substance TForm1::chosenSubstance() const {
-    const int item =
-        std::clamp(RadioGroup1->itemIndex(), 0, static_cast<int>(Unit1::kSubstances.size()) - 1);
-    return Unit1::kSubstances[static_cast<std::size_t>(item)].substance;
+    return model_->chosenSubstance();
 }
 
 void TForm1::showSample(ms::Substance substance, bool hidden) {
@@ -59,11 +57,7 @@ void TForm1::showSample(ms::Substance substance, bool hidden) {
 void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {
     if (model_->task.active())
         endTask(false);
-    if (runGoing()) {
-        runTimer_->stop();
-        showRunUpdate(model_->run.abandon());
-        emit runEnded();
-    }
+    abandonRun();
     substanceBeforeTask_ = chosenSubstance();
     model_->beginTask(settings);
     const ms::Substance sample = settings.sample();
@@ -74,7 +68,7 @@ void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {
     if (RadioGroup1->itemIndex() != Unit1::itemOf(sample))
         RadioGroup1->setItemIndex(Unit1::itemOf(sample));
     else
-        RadioGroup1Click();
+        showChanges(model_->chooseAgain());
     RadioGroup1->setEnabled(model_->substanceChoiceAllowed());
     ScrollBar1->setEnabled(model_->b2Allowed());
 }
@@ -82,11 +76,7 @@ void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {
 void TForm1::endTask(bool solved) {
     if (!model_->task.active())
         return;
-    if (runGoing()) {
-        runTimer_->stop();
-        showRunUpdate(model_->run.abandon());
-        emit runEnded();
-    }
+    abandonRun();
     const ms::Substance sample = chosenSubstance();
     const bool wasHidden = model_->task.hidesSample();
     model_->endTask();
@@ -96,17 +86,9 @@ void TForm1::endTask(bool solved) {
     ScrollBar1->setEnabled(true);
     if (solved)
         return;
-    markPrediction(false);
+    showChanges(model_->predictionMark(false));
     if (RadioGroup1->itemIndex() != Unit1::itemOf(substanceBeforeTask_))
         RadioGroup1->setItemIndex(Unit1::itemOf(substanceBeforeTask_));
     else
-        RadioGroup1Click();
-}
-
-void TForm1::markPrediction(bool afterRun) {
-    const auto& prediction = model_->task.prediction();
-    int column = -1;
-    if (afterRun && prediction && prediction->substance == model_->run.substance())
-        column = prediction->plateColumn().value_or(-1);
-    Image2->setMarkColumn(column);
+        showChanges(model_->chooseAgain());
 }

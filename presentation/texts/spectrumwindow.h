@@ -33,12 +33,7 @@ inline constexpr std::string_view kLegendRule = "Zufallsregel der Simulation";
 /// The table's header, one text a column.
 inline constexpr std::array<std::string_view, 7> kTableHeader = {
     "Linie", "Massenzahl", "Anzahl", "Anteil", "Natur", "Simulation", "gemessen"};
-/// A row's first cell (%1 the line's number from 1), the unit after a share, between a value
-/// and its error, after the measured mass, and in place of a mass not measured.
-inline constexpr std::string_view kTableLine = "%1.Linie";
-inline constexpr std::string_view kPercent = " %";
-inline constexpr std::string_view kPlusMinus = " ± ";
-inline constexpr std::string_view kMassUnit = " u";
+/// The table's cell in place of a mass not measured.
 inline constexpr std::string_view kNotMeasured = "–";
 
 /// The ion numbers below the table: started, at the filter's pass speed, missing the plate.

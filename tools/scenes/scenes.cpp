@@ -3,7 +3,7 @@
 #include "unit1.h"
 #include "unit1_substances.h"
 
-#include "plategeometry.h"
+#include "mainwindowscenes.h"
 #include "randomstream.h"
 
 #include <QApplication>
@@ -89,11 +89,11 @@ void measureAt(int column, int row, TForm1* form) {
 
 bool measureLine(ms::Substance substance, int massNumber, TForm1* form) {
     TForm1* window = windowOr(form);
-    const auto& landing = window->session().record(substance).landingOffsets();
-    const int line = ms::lineOf(substance, massNumber);
-    if (line < 0 || !landing[static_cast<std::size_t>(line)])
+    const auto column =
+        ms::presentation::scenes::lineColumn(window->model(), substance, massNumber);
+    if (!column)
         return false;
-    measureAt(*landing[static_cast<std::size_t>(line)] - ms::plate::kGapFromExit, 40, window);
+    measureAt(*column, 40, window);
     return true;
 }
 

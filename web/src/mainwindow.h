@@ -15,10 +15,10 @@
 
 namespace ms::web {
 
-/// The main window "Massenspektrograph" for the browser: its state and its handlers, each
-/// returning what changed by control name. The browser's view only shows the changes and
-/// forwards events; the run is flown one ion per call to flyNextIon(), which the view calls
-/// again after the page has handled its events.
+/// The main window "Massenspektrograph" for the browser: binds the page's events to the main
+/// window's model and hands the page what changed, by control name. It owns the two pictures;
+/// the model says when they are loaded afresh or drawn on. The run is flown one ion per call
+/// to flyNextIon(), which the view calls again after the page has handled its events.
 class MainWindow {
 public:
     MainWindow();
@@ -27,10 +27,11 @@ public:
 
     /// The creation handler: the apparatus picture, B2's display, a clock seed, neon chosen.
     Changes create();
-    /// RadioGroup1's selection set to `item` by a click or a key; the selected item again, or an
-    /// item outside 0..4, changes nothing.
+    /// RadioGroup1's selection set to `item` by a click or a key; the selected item again, an
+    /// item outside 0..4, or a click during a run (the group is disabled then) changes nothing.
     Changes choose(int item);
-    /// ScrollBar1 moved to `position` (clamped to 1..400); the same position changes nothing.
+    /// ScrollBar1 moved to `position` (clamped to 1..400); the same position, or a move during
+    /// a run (the scroll bar is disabled then), changes nothing.
     Changes setB2(int position);
     /// "Neu": both pictures afresh and ion number 0.
     Changes renew();
@@ -51,13 +52,16 @@ public:
     int neighbourLine(int column, int direction) const;
 
     /// The decimal separator of the reader's regional setting.
-    void setSeparator(char separator) { separator_ = separator; }
+    void setSeparator(char separator) { model_.setSeparator(separator); }
     /// Seeds the random stream with a fixed value (tests and benchmarks).
     void seed(std::uint64_t value) { stream_.seed(value); }
 
+    /// The window's behaviour and state: the chosen substance and the run records.
+    const ms::presentation::MainWindowModel& model() const { return model_; }
+
     bool running() const { return model_.run.running(); }
-    int b2() const { return b2_; }
-    int item() const { return item_; }
+    int b2() const { return model_.b2(); }
+    int item() const { return model_.item(); }
     const std::vector<int>& counters() const { return model_.run.counters(); }
 
     /// An image control's picture ("Image1" the apparatus, "Image2" the plate), or nullptr.
@@ -67,10 +71,8 @@ public:
     PixelRect takeDirty(std::string_view control);
 
 private:
-    void choose(int item, Changes& changes);
-    void setB2(int position, Changes& changes);
-    void loadPictures(Changes& changes);
-    void show(const ms::presentation::RunUpdate& update, Changes& changes);
+    /// The model's changes as the page shows them, pictures loaded.
+    Changes show(const ms::presentation::MainWindowChanges& changes);
 
     RandomStream stream_;
     ms::presentation::MainWindowModel model_{stream_};
@@ -80,11 +82,6 @@ private:
     Canvas plateCanvas_{plate_};
     bool apparatusLoaded_ = false;
     bool plateLoaded_ = false;
-    /// The position of ScrollBar1: B2 in millitesla.
-    int b2_ = 40;
-    /// The selected item of RadioGroup1; the window description selects item 0.
-    int item_ = 0;
-    char separator_ = ',';
 };
 
 } // namespace ms::web
