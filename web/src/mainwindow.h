@@ -59,6 +59,7 @@ public:
     int b2() const { return b2_; }
     int item() const { return item_; }
     const std::vector<int>& counters() const { return model_.run.counters(); }
+    const ms::presentation::MainWindowModel& model() const { return model_; }
 
     /// An image control's picture ("Image1" the apparatus, "Image2" the plate), or nullptr.
     const Picture16* picture(std::string_view control) const;
