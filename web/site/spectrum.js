@@ -94,8 +94,9 @@
           ctx.font = title ? this.fonts.title : this.fonts.normal;
           return Math.ceil(ctx.measureText(text).width);
         };
-        const primitives = this.model.primitives(width, height, measure);
-        drawPrimitives(ctx, primitives, ratio, this.fonts);
+        // Kept for a look from outside (the tests): what the canvas shows now.
+        this.primitives = this.model.primitives(width, height, measure);
+        drawPrimitives(ctx, this.primitives, ratio, this.fonts);
         canvas.setAttribute("aria-label", this.model.summary());
         this.fillTable(this.model.parts(width, height));
       }
