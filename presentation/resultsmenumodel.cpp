@@ -4,6 +4,7 @@
 #include "sampleview.h"
 
 #include "massspectrum.h"
+#include "resultscsv.h"
 
 namespace ms::presentation::resultsmenu {
 
@@ -18,6 +19,22 @@ std::string resultsTable(const Session& session, Substance current, bool hiddenS
                                       record, separator, hiddenSample);
     }
     return table;
+}
+
+std::string resultsCsv(const Session& session, Substance current, int b2Millitesla,
+                       std::string date, std::optional<std::uint64_t> seed, bool hiddenSample) {
+    resultscsv::Header header;
+    header.substance = sampleView(current, hiddenSample).radioText;
+    header.b2Millitesla = b2Millitesla;
+    header.date = std::move(date);
+    header.seed = seed;
+    header.hiddenSample = hiddenSample;
+    std::vector<resultscsv::Substance> substances;
+    for (const SubstanceControlNames& s : mainWindowSubstances())
+        if (!hiddenSample || s.substance == current)
+            substances.push_back({std::string(sampleView(s.substance, hiddenSample).radioText),
+                                  massSpectrum(session.record(s.substance))});
+    return resultscsv::write(header, substances);
 }
 
 Picture16 apparatusWithPlate(const Picture16& apparatus, const Picture16& plate, int plateLeft,

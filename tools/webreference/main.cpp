@@ -7,7 +7,8 @@
 // After the run, with a plate COLUMN given, a click there measures a mass; the JSON then also
 // holds what the results menu gives: the window "Massenspektrum"'s table ("spectrumHeader",
 // "spectrumRows": its cells as it paints them), the text "Ergebnisse kopieren" copies
-// ("resultsTable") and the picture "Bild speichern …" saves ("picture", pixels as above).
+// ("resultsTable"), the file "Ergebnisse speichern …" writes ("resultsCsv") and the picture
+// "Bild speichern …" saves ("picture", pixels as above).
 //
 // Usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json [COLUMN]
 //   SUBSTANCE_ITEM  0 .. 3 (lithium, boron, neon, magnesium; mercury seeds itself from the clock)
@@ -80,8 +81,9 @@ QByteArray jsonTexts(const auto& texts) {
     return out + "]";
 }
 
-/// What the results menu gives after the run: the spectrum window's table, the copied results
-/// and the saved picture, as members of the output's JSON object (each after a comma).
+/// What the results menu gives after the run: the spectrum window's table, the copied results,
+/// the saved results and the saved picture, as members of the output's JSON object (each after a
+/// comma).
 QByteArray resultsJson() {
     auto* menu = Form1->findChild<ResultsMenu*>();
     if (!menu)
@@ -97,6 +99,7 @@ QByteArray resultsJson() {
     return ",\"spectrumHeader\":" + jsonTexts(ms::spectrumtable::header()) +
            ",\"spectrumRows\":" + rows +
            ",\"resultsTable\":" + jsonText(menu->resultsTable().toStdString()) +
+           ",\"resultsCsv\":" + jsonText(menu->resultsCsv()) +
            ",\"picture\":" + pixelsJson(menu->picture());
 }
 

@@ -1,6 +1,6 @@
 // The context menu of the main window in the page: "Massenspektrum anzeigen", "Bild speichern …"
-// (a PNG download of the apparatus with the plate, as the main window shows it) and "Ergebnisse
-// kopieren" (the results table on the clipboard). It opens with a right click on the apparatus
+// (a PNG download of the apparatus with the plate, as the main window shows it), "Ergebnisse
+// kopieren" (the results table on the clipboard) and "Ergebnisse speichern …" (a CSV download). It opens with a right click on the apparatus
 // picture, the plate or what lies on them, and with the Menu key or Shift+F10 wherever the
 // focused control has no menu of its own (the buttons, the scroll bar, the substance items, the
 // plate); a text field keeps the browser's own menu. Its texts come from the module.
@@ -26,6 +26,7 @@
       [texts.showSpectrum, () => ms.spectrum.open(returnTo)],
       [texts.savePicture, () => savePicture()],
       [texts.copyResults, () => copyResults()],
+      [texts.saveResults, () => saveResults()],
     ];
     const items = entries.map(([text, action]) => {
       const item = document.createElement("div");
@@ -123,6 +124,19 @@
     });
     form.addEventListener("keyup", () => { openedByKey = false; });
 
+    /** A file the browser downloads under `name`. */
+    function download(blob, name, done) {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      link.hidden = true;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+      document.dispatchEvent(new CustomEvent(done));
+    }
+
     /** "Bild speichern …": the picture as a PNG file, downloaded under the proposed name. */
     function savePicture() {
       const picture = ms.api.savedPicture(main.model);
@@ -131,17 +145,16 @@
       canvas.width = picture.width;
       canvas.height = picture.height;
       canvas.getContext("2d").putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0);
-      canvas.toBlob((blob) => {
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(blob);
-        link.download = texts.pictureFileName;
-        link.hidden = true;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-        document.dispatchEvent(new CustomEvent("ms-picture-saved"));
-      }, "image/png");
+      canvas.toBlob((blob) => download(blob, texts.pictureFileName, "ms-picture-saved"), "image/png");
+    }
+
+    /** "Ergebnisse speichern …": the results of every substance run as a CSV file, dated now. */
+    function saveResults() {
+      const now = new Date();
+      const two = (n) => String(n).padStart(2, "0");
+      const date = `${two(now.getDate())}.${two(now.getMonth() + 1)}.${now.getFullYear()} ${two(now.getHours())}:${two(now.getMinutes())}`;
+      const csv = ms.api.resultsCsv(main.model, date);
+      download(new Blob([csv], { type: "text/csv;charset=utf-8" }), texts.resultsFileName, "ms-results-saved");
     }
 
     /** "Ergebnisse kopieren": the results table, tab-separated, on the clipboard. */

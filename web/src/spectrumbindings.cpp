@@ -1,7 +1,8 @@
 // The WebAssembly module's interface for the window "Massenspektrum" and the main window's
 // results menu: the spectrum of the main window's current substance as drawing primitives and
-// table rows, the results table that "Ergebnisse kopieren" copies, the picture that "Bild
-// speichern …" saves, and the texts of the page's own parts.
+// table rows, the results table that "Ergebnisse kopieren" copies, the CSV file of "Ergebnisse
+// speichern …", the picture that "Bild speichern …" saves, and the texts of the page's own
+// parts.
 
 #include "mainwindow.h"
 #include "pixels.h"
@@ -201,6 +202,14 @@ std::string resultsTable(const MainWindow& main, const std::string& separator) {
                                                        separatorOf(separator));
 }
 
+/// The results of every substance that has had a run as a CSV file, dated `date` ("17.12.2026
+/// 19:05").
+std::string resultsCsv(const MainWindow& main, const std::string& date) {
+    return ms::presentation::resultsmenu::resultsCsv(main.model().session, currentSubstance(main),
+                                                     main.b2(), date, main.model().task.runSeed(),
+                                                     main.model().task.hidesSample());
+}
+
 /// The apparatus picture with the plate at its place in the window, as {width, height, rgba}.
 val savedPicture(const MainWindow& main) {
     const ms::Picture16* apparatus = main.picture("Image1");
@@ -232,6 +241,8 @@ val pageTexts() {
     out.set("savePicture", std::string(menu::kSavePicture));
     out.set("copyResults", std::string(menu::kCopyResults));
     out.set("pictureFileName", std::string(menu::kPictureFileName));
+    out.set("saveResults", std::string(menu::kSaveResults));
+    out.set("resultsFileName", std::string(menu::kResultsFileName));
     out.set("spectrumTable", std::string(spectrum::spoken::kTable));
     out.set("spectrumTableDescription", std::string(spectrum::spoken::kTableDescription));
     out.set("spectrumChartDescription", std::string(spectrum::spoken::kChartDescription));
@@ -252,6 +263,7 @@ EMSCRIPTEN_BINDINGS(massenspektrograph_spectrum) {
     emscripten::function("spectrumWindowPlace", &firstPlace);
     emscripten::function("spectrumColumnStarts", &columnStarts);
     emscripten::function("resultsTable", &resultsTable);
+    emscripten::function("resultsCsv", &resultsCsv);
     emscripten::function("savedPicture", &savedPicture);
     emscripten::function("pageTexts", &pageTexts);
 }

@@ -1,8 +1,9 @@
 // The main window's context menu in headless Debian chromium: it opens by a right click on the
 // pictures and by the Menu key or Shift+F10 on the controls without a menu of their own, is
 // walked by the keyboard and gives the focus back where it was; after a seeded neon run with a
-// measured line, "Ergebnisse kopieren" puts the desktop program's text on the clipboard and
-// "Bild speichern …" downloads a PNG file of the desktop program's picture, pixel for pixel.
+// measured line, "Ergebnisse kopieren" puts the desktop program's text on the clipboard,
+// "Ergebnisse speichern …" downloads the desktop program's CSV file (but for the date) and "Bild
+// speichern …" downloads a PNG file of the desktop program's picture, pixel for pixel.
 "use strict";
 
 const test = require("node:test");
@@ -10,7 +11,7 @@ const assert = require("node:assert");
 const fs = require("fs");
 const { desktopRun, openPage, runToEnd, firstDifference } = require("./harness.js");
 
-const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren"];
+const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren", "Ergebnisse speichern …"];
 
 async function withPage(options, body) {
   const opened = await openPage(options);
@@ -79,12 +80,11 @@ test("the arrows, Home and End walk the menu round; Space and Return choose", as
   await withPage({}, async ({ page }) => {
     await page.focus(control("BitBtn4"));
     await page.keyboard.press("Shift+F10");
-    const walk = [["ArrowDown", 1], ["End", 2], ["ArrowDown", 0], ["ArrowUp", 2], ["Home", 0], ["ArrowUp", 2], ["ArrowUp", 1]];
+    const walk = [["ArrowDown", 1], ["End", 3], ["ArrowDown", 0], ["ArrowUp", 3], ["Home", 0], ["ArrowUp", 3], ["ArrowUp", 2], ["ArrowUp", 1], ["ArrowUp", 0]];
     for (const [key, entry] of walk) {
       await page.keyboard.press(key);
       assert.strictEqual((await shownMenu(page)).focused, ENTRIES[entry], key);
     }
-    await page.keyboard.press("ArrowUp");
     await page.keyboard.press(" ");
     assert.strictEqual(await shownMenu(page), null);
     assert.strictEqual(await page.locator("#MassSpectrum").isVisible(), true, "Space on the first entry");
@@ -114,7 +114,17 @@ async function decodePng(page, bytes) {
   return { ...decoded, rgb: Buffer.from(decoded.rgb) };
 }
 
-test("after a seeded neon run: the copied results and the saved picture equal the desktop program's", async () => {
+/** Chooses a menu entry by a right click on the apparatus picture; returns the download. */
+async function downloadBy(page, entry) {
+  await page.click(control("Image1"), { button: "right", position: { x: 100, y: 100 } });
+  const [download] = await Promise.all([
+    page.waitForEvent("download"),
+    page.getByRole("menuitem", { name: entry }).click(),
+  ]);
+  return download;
+}
+
+test("after a seeded neon run: the copied and saved results and the saved picture equal the desktop program's", async () => {
   const seed = 2026;
   await withPage({}, async ({ page }) => {
     await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
@@ -135,11 +145,14 @@ test("after a seeded neon run: the copied results and the saved picture equal th
     assert.match(text, /^Substanz\tB2 in mT\tLinie\tMassenzahl\tAnzahl\tgemessene Masse in u\n/);
     assert.strictEqual(await focusedName(page), "BitBtn4", "the focus is back");
 
-    await page.click(control("Image1"), { button: "right", position: { x: 100, y: 100 } });
-    const [download] = await Promise.all([
-      page.waitForEvent("download"),
-      page.getByRole("menuitem", { name: "Bild speichern …" }).click(),
-    ]);
+    const csv = await downloadBy(page, "Ergebnisse speichern …");
+    assert.strictEqual(csv.suggestedFilename(), "Ergebnisse.csv");
+    const dated = (text) => text.replace(/^Datum;.*$/m, "Datum;");
+    const csvText = fs.readFileSync(await csv.path(), "utf8");
+    assert.strictEqual(dated(csvText), dated(desktop.resultsCsv));
+    assert.match(csvText, /^Datum;\d\d\.\d\d\.\d{4} \d\d:\d\d\r$/m);
+
+    const download = await downloadBy(page, "Bild speichern …");
     assert.strictEqual(download.suggestedFilename(), "Massenspektrograph.png");
     const bytes = fs.readFileSync(await download.path());
     assert.deepStrictEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a], "PNG signature");
