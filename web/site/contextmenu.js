@@ -98,7 +98,6 @@
 
     // The menu key and Shift+F10 on a control without a menu of its own: below the top-left
     // corner of the plate when it has the focus, else of the apparatus picture.
-    let openedByKey = false;
     form.addEventListener("keydown", (e) => {
       const request = e.key === "ContextMenu" || (e.key === "F10" && e.shiftKey && !e.ctrlKey && !e.altKey && !e.metaKey);
       if (!request || isTextField(e.target)) return;
@@ -106,14 +105,14 @@
       const anchor = document.activeElement === plate ? plate : main.control("Image1");
       const r = anchor.getBoundingClientRect();
       open(r.left + window.scrollX + 24, r.top + window.scrollY + 24, true);
-      openedByKey = true;
       e.preventDefault();
     });
+    // The browser's own request that may follow the key handled above lands on the open menu
+    // or on the control: the menu stays as it is. (A press of a mouse button has closed it.)
+    menu.addEventListener("contextmenu", (e) => e.preventDefault());
     form.addEventListener("contextmenu", (e) => {
       if (isTextField(e.target)) return;
-      // The browser's own request that follows the key handled above.
-      if (openedByKey) {
-        openedByKey = false;
+      if (!menu.hidden) {
         e.preventDefault();
         return;
       }
@@ -122,7 +121,6 @@
       e.preventDefault();
       open(e.pageX, e.pageY, false);
     });
-    form.addEventListener("keyup", () => { openedByKey = false; });
 
     /** A file the browser downloads under `name`. */
     function download(blob, name, done) {

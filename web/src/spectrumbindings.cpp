@@ -25,6 +25,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -203,11 +204,15 @@ std::string resultsTable(const MainWindow& main, const std::string& separator) {
 }
 
 /// The results of every substance that has had a run as a CSV file, dated `date` ("17.12.2026
-/// 19:05").
-std::string resultsCsv(const MainWindow& main, const std::string& date) {
-    return ms::presentation::resultsmenu::resultsCsv(main.model().session, currentSubstance(main),
-                                                     main.b2(), date, main.model().task.runSeed(),
-                                                     main.model().task.hidesSample());
+/// 19:05"): its bytes as a Uint8Array (a copy), byte order mark included, which a JavaScript
+/// string would lose.
+val resultsCsv(const MainWindow& main, const std::string& date) {
+    const std::string csv = ms::presentation::resultsmenu::resultsCsv(
+        main.model().session, currentSubstance(main), main.b2(), date, main.model().task.runSeed(),
+        main.model().task.hidesSample());
+    const auto view = emscripten::typed_memory_view(
+        csv.size(), reinterpret_cast<const std::uint8_t*>(csv.data()));
+    return val::global("Uint8Array").new_(view);
 }
 
 /// The apparatus picture with the plate at its place in the window, as {width, height, rgba}.
