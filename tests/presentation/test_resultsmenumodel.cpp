@@ -40,7 +40,8 @@ struct RunsOfBoronAndNeon : ::testing::Test {
         for (int i = 0; i < 3; ++i)
             session.record(Substance::Neon).recordIon(counted(20, 0));
         session.record(Substance::Neon).recordIon(counted(22, 2));
-        session.record(Substance::Neon).recordMeasurement(82.5, 19.97);
+        // 25 cm right of the exit: the first line's landing column, 100 px at 2.5 mm a pixel.
+        session.record(Substance::Neon).recordMeasurement(25.0, 19.97);
     }
     std::string rows(std::string_view name, Substance s, bool countedOnly = false) const {
         return ms::resultsTableRows(name, session.record(s), ',', countedOnly);
