@@ -33,6 +33,21 @@
         this.table.tabIndex = 0;
         this.table.setAttribute("aria-label", texts.spectrumTable);
         this.table.setAttribute("aria-description", texts.spectrumTableDescription);
+        // The arrows, Home, End, Ctrl+Home, Ctrl+End and the Page keys walk the table's cells, as
+        // in the desktop window; the cell walked to has the focus, so a screen reader reads it
+        // with its headers.
+        this.cell = { row: 0, column: 0 };
+        this.table.addEventListener("keydown", (e) => {
+          if (e.altKey || e.metaKey || e.shiftKey) return;
+          const rows = this.table.tBodies[0] ? this.table.tBodies[0].rows : [];
+          const to = ms.api.walkTable(this.cell.row, this.cell.column, e.key, e.ctrlKey, rows.length,
+            this.table.tHead ? this.table.tHead.rows[0].cells.length : 0);
+          if (!to) return;
+          e.preventDefault();
+          this.cell = to;
+          const cell = rows[to.row] && rows[to.row].cells[to.column];
+          if (cell) cell.focus();
+        });
         this.totals = document.createElement("p");
         this.totals.className = "spectrumtotals";
         this.totals.tabIndex = 0;
@@ -131,7 +146,16 @@
             tr.appendChild(cell);
           });
         }
+        // The cell with the focus keeps it when the table is filled afresh.
+        const focused = this.table.contains(document.activeElement) && document.activeElement !== this.table;
+        for (const tr of body.rows) for (const cell of tr.cells) cell.tabIndex = -1;
         this.table.replaceChildren(cols, head, body);
+        if (focused) {
+          const rowsNow = body.rows;
+          const row = Math.min(this.cell.row, rowsNow.length - 1);
+          if (row >= 0) rowsNow[row].cells[this.cell.column].focus();
+          else this.table.focus();
+        }
         const s = parts.totals;
         Object.assign(this.totals.style, { left: s.left + "px", top: s.top + "px", width: s.width + "px" });
         this.totals.textContent = this.model.totals();

@@ -13,6 +13,7 @@
 #include "sampleview.h"
 #include "spectrumchart.h"
 #include "spectrumwindowmodel.h"
+#include "tablewalk.h"
 #include "texts/page.h"
 #include "texts/resultsmenu.h"
 #include "texts/spectrumwindow.h"
@@ -235,6 +236,36 @@ val savedPicture(const MainWindow& main) {
     return out;
 }
 
+/// The cell of a table of `rows` × `columns` reached from (`row`, `column`) by the key named
+/// `key` as the browser names it ("ArrowDown", "Home"; `control` for Ctrl+Home and Ctrl+End):
+/// {row, column}, or null for a key that does not walk a table.
+val walkTable(int row, int column, const std::string& key, bool control, int rows, int columns) {
+    using ms::presentation::TableKey;
+    static const std::pair<std::string_view, TableKey> kKeys[] = {
+        {"ArrowUp", TableKey::Up},     {"ArrowDown", TableKey::Down},
+        {"ArrowLeft", TableKey::Left}, {"ArrowRight", TableKey::Right},
+        {"Home", TableKey::Home},      {"End", TableKey::End},
+        {"PageUp", TableKey::PageUp},  {"PageDown", TableKey::PageDown}};
+    for (const auto& [name, walk] : kKeys) {
+        if (name != key)
+            continue;
+        TableKey k = walk;
+        if (control && k == TableKey::Home)
+            k = TableKey::TableHome;
+        else if (control && k == TableKey::End)
+            k = TableKey::TableEnd;
+        else if (control)
+            return val::null();
+        const ms::presentation::TableCell to =
+            ms::presentation::walkTable({row, column}, k, rows, columns);
+        val out = val::object();
+        out.set("row", to.row);
+        out.set("column", to.column);
+        return out;
+    }
+    return val::null();
+}
+
 /// The texts of the page's own parts and of the results menu's entries in the browser.
 val pageTexts() {
     namespace menu = ms::texts::resultsmenu;
@@ -267,6 +298,7 @@ EMSCRIPTEN_BINDINGS(massenspektrograph_spectrum) {
         .function("totals", &SpectrumWindow::totals);
     emscripten::function("spectrumWindowPlace", &firstPlace);
     emscripten::function("spectrumColumnStarts", &columnStarts);
+    emscripten::function("walkTable", &walkTable);
     emscripten::function("resultsTable", &resultsTable);
     emscripten::function("resultsCsv", &resultsCsv);
     emscripten::function("savedPicture", &savedPicture);

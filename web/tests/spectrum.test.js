@@ -120,6 +120,43 @@ test("closing hides the window and gives the focus back; its title bar moves it"
   });
 });
 
+test("Tab reaches the chart, the table and the totals; the keys walk the table's cells", async () => {
+  await withPage({}, async ({ page }) => {
+    await page.evaluate(() => window.massenspektrograph.main.model.seed(7));
+    await runToEnd(page);
+    await page.focus('#Form1 [data-name="BitBtn4"]');
+    await page.keyboard.press("Shift+F10");
+    await page.keyboard.press("Enter");
+    const focused = () => page.evaluate(() => {
+      const el = document.activeElement;
+      return el.className || `${el.tagName} ${el.textContent}`;
+    });
+    assert.strictEqual(await focused(), "spectrumchart");
+    await page.keyboard.press("Tab");
+    assert.strictEqual(await focused(), "spectrumtable");
+    const walk = [
+      ["ArrowDown", "TH 2.Linie"], ["ArrowRight", "TD 21"], ["End", "TD –"], ["ArrowRight", "TD –"],
+      ["Control+Home", "TH 1.Linie"], ["PageDown", "TH 3.Linie"], ["ArrowDown", "TH 3.Linie"],
+      ["Home", "TH 3.Linie"], ["Control+End", "TD –"], ["PageUp", "TD –"], ["Home", "TH 1.Linie"],
+    ];
+    for (const [key, cell] of walk) {
+      await page.keyboard.press(key);
+      assert.strictEqual(await focused(), cell, key);
+    }
+    // A run fills the table afresh ion by ion: the cell keeps the focus.
+    await page.keyboard.press("ArrowDown");
+    const ended = page.evaluate(() => new Promise((r) => document.addEventListener("ms-run-ended", r, { once: true })));
+    await page.evaluate(() => window.massenspektrograph.main.start());
+    await ended;
+    await shownSpectrum(page);
+    assert.strictEqual(await focused(), "TH 2.Linie");
+    await page.keyboard.press("Tab");
+    assert.strictEqual(await focused(), "spectrumtotals");
+    await page.keyboard.press("Tab");
+    assert.strictEqual(await focused(), "spectrumchart", "Tab goes round inside the window");
+  });
+});
+
 for (const dpr of [1, 1.5, 2]) {
   test(`at device pixel ratio ${dpr} the chart fills whole device pixels`, async () => {
     await withPage({ dpr }, async ({ page }) => {
