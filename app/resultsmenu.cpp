@@ -14,7 +14,7 @@
 #include "massspectrum.h"
 #include "picturefilename.h"
 #include "platform.h"
-#include "resultscsv.h"
+#include "resultsmenumodel.h"
 #include "spectrumwindowmodel.h"
 #include "texts/messages.h"
 #include "texts/resultsmenu.h"
@@ -198,20 +198,15 @@ void ResultsMenu::placeSpectrumWindow() {
 }
 
 QImage ResultsMenu::picture() const {
-    const ms::Picture16& apparatus = form_->Image1->picture();
-    const ms::Picture16& plate = form_->Image2->picture();
     const QPoint plateAt = form_->Image2->pos() - form_->Image1->pos();
-    QImage image(apparatus.width(), apparatus.height(), QImage::Format_Indexed8);
+    const ms::Picture16 picture = ms::presentation::resultsmenu::apparatusWithPlate(
+        form_->Image1->picture(), form_->Image2->picture(), plateAt.x(), plateAt.y());
+    QImage image(picture.width(), picture.height(), QImage::Format_Indexed8);
     image.setColorTable(ms::toolkit::colourTable());
-    for (int y = 0; y < apparatus.height(); ++y) {
+    for (int y = 0; y < picture.height(); ++y) {
         uchar* row = image.scanLine(y);
-        for (int x = 0; x < apparatus.width(); ++x) {
-            const int px = x - plateAt.x();
-            const int py = y - plateAt.y();
-            const ms::Colour c =
-                plate.contains(px, py) ? plate.pixel(px, py) : apparatus.pixel(x, y);
-            row[x] = static_cast<uchar>(c);
-        }
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = static_cast<uchar>(picture.pixel(x, y));
     }
     return image;
 }
@@ -249,19 +244,9 @@ void ResultsMenu::savePicture() {
 }
 
 QString ResultsMenu::resultsTable() const {
-    const char separator = ms::toolkit::decimalSeparator();
-    const ms::Substance current = currentSubstance(*form_);
-    // A hidden sample's table holds its own counted or measured lines alone: another
-    // substance's rows or an empty line's mass number would tell which it is.
-    const bool hidden = form_->model().task.hidesSample();
-    std::string table = ms::resultsTableHeader();
-    for (const Unit1::SubstanceControls& s : Unit1::kSubstances) {
-        const ms::RunRecord& record = form_->session().record(s.substance);
-        if (s.substance == current || (record.hasRun() && !hidden))
-            table += ms::resultsTableRows(substanceName(*form_, s.substance).toStdString(), record,
-                                          separator, hidden);
-    }
-    return QString::fromStdString(table);
+    return QString::fromStdString(ms::presentation::resultsmenu::resultsTable(
+        form_->session(), currentSubstance(*form_), form_->model().task.hidesSample(),
+        ms::toolkit::decimalSeparator()));
 }
 
 void ResultsMenu::copyResults() {
@@ -269,22 +254,12 @@ void ResultsMenu::copyResults() {
 }
 
 std::string ResultsMenu::resultsCsv() const {
-    const ms::Substance current = currentSubstance(*form_);
-    ms::resultscsv::Header header;
-    header.substance = substanceName(*form_, current).toStdString();
-    header.b2Millitesla = form_->ScrollBar1->value();
-    header.date = QDateTime::currentDateTime()
-                      .toString(catalogText(menutexts::kResultsDateFormat))
-                      .toStdString();
     // Within a task its seed makes every run; a hidden sample's file holds its own lines alone.
-    header.seed = form_->model().task.runSeed();
-    header.hiddenSample = form_->model().task.hidesSample();
-    std::vector<ms::resultscsv::Substance> substances;
-    for (const Unit1::SubstanceControls& s : Unit1::kSubstances)
-        if (!header.hiddenSample || s.substance == current)
-            substances.push_back({substanceName(*form_, s.substance).toStdString(),
-                                  ms::massSpectrum(form_->session().record(s.substance))});
-    return ms::resultscsv::write(header, substances);
+    const QString date =
+        QDateTime::currentDateTime().toString(catalogText(menutexts::kResultsDateFormat));
+    return ms::presentation::resultsmenu::resultsCsv(
+        form_->session(), currentSubstance(*form_), form_->ScrollBar1->value(), date.toStdString(),
+        form_->model().task.runSeed(), form_->model().task.hidesSample());
 }
 
 void ResultsMenu::saveResults() {

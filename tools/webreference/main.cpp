@@ -4,7 +4,13 @@
 // (milliseconds, for the browser benchmark), and the apparatus and plate controls as they paint
 // themselves (three bytes red, green, blue per pixel, rows top-down, base64).
 //
-// Usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json
+// After the run, with a plate COLUMN given, a click there measures a mass; the JSON then also
+// holds what the results menu gives: the window "Massenspektrum"'s table ("spectrumHeader",
+// "spectrumRows": its cells as it paints them), the text "Ergebnisse kopieren" copies
+// ("resultsTable"), the file "Ergebnisse speichern …" writes ("resultsCsv") and the picture
+// "Bild speichern …" saves ("picture", pixels as above).
+//
+// Usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json [COLUMN]
 //   SUBSTANCE_ITEM  0 .. 3 (lithium, boron, neon, magnesium; mercury seeds itself from the clock)
 //        make_web_reference filter V A B E OUTPUT.json
 //   the window "Info Filter" with its scroll bars ScrollBar1 .. ScrollBar4 moved to V, A, B and E
@@ -12,11 +18,16 @@
 
 #include "offscreen.h"
 
+#include "resultsmenu.h"
+
 #include "classicapplication.h"
 #include "forms.h"
 #include "mainwindowsubstances.h"
 #include "platform.h"
+#include "rowsjson.h"
 #include "scenes.h"
+#include "spectrumchart.h"
+#include "spectrumtable.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -41,9 +52,9 @@ int fail(const char* what) {
     return 1;
 }
 
-/// A control's painted pixels as {"width", "height", "rgb"}.
-QByteArray pixelsJson(QWidget* control) {
-    const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB888);
+/// An image's pixels as {"width", "height", "rgb"}.
+QByteArray pixelsJson(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
     QByteArray rgb;
     rgb.reserve(image.width() * image.height() * 3);
     for (int y = 0; y < image.height(); ++y)
@@ -51,6 +62,45 @@ QByteArray pixelsJson(QWidget* control) {
     return "{\"width\":" + QByteArray::number(image.width()) +
            ",\"height\":" + QByteArray::number(image.height()) + ",\"rgb\":\"" + rgb.toBase64() +
            "\"}";
+}
+
+/// A control's painted pixels as {"width", "height", "rgb"}.
+QByteArray pixelsJson(QWidget* control) {
+    return pixelsJson(control->grab().toImage());
+}
+
+QByteArray jsonText(const std::string& text) {
+    return QByteArray::fromStdString(ms::presentation::jsonString(text));
+}
+
+/// An array of texts as JSON.
+QByteArray jsonTexts(const auto& texts) {
+    QByteArray out = "[";
+    for (const auto& text : texts)
+        out += (out.size() > 1 ? "," : "") + jsonText(std::string(text));
+    return out + "]";
+}
+
+/// What the results menu gives after the run: the spectrum window's table, the copied results,
+/// the saved results and the saved picture, as members of the output's JSON object (each after a
+/// comma).
+QByteArray resultsJson() {
+    auto* menu = Form1->findChild<ResultsMenu*>();
+    if (!menu)
+        return {};
+    menu->showSpectrum();
+    ms::toolkit::processAllPendingEvents();
+    const MassSpectrumWindow* window = menu->spectrumWindow();
+    namespace chart = ms::presentation::spectrumchart;
+    QByteArray rows = "[";
+    for (const auto& cells : chart::tableRows(window->spectrum(), window->options()))
+        rows += (rows.size() > 1 ? "," : "") + jsonTexts(cells);
+    rows += "]";
+    return ",\"spectrumHeader\":" + jsonTexts(ms::spectrumtable::header()) +
+           ",\"spectrumRows\":" + rows +
+           ",\"resultsTable\":" + jsonText(menu->resultsTable().toStdString()) +
+           ",\"resultsCsv\":" + jsonText(menu->resultsCsv()) +
+           ",\"picture\":" + pixelsJson(menu->picture());
 }
 
 int filterReference(char* argv[]) {
@@ -82,8 +132,8 @@ int main(int argc, char* argv[]) {
         screenshot::useOffscreenGermanSetting();
         return filterReference(argv);
     }
-    if (argc != 5)
-        return fail("usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json");
+    if (argc != 5 && argc != 6)
+        return fail("usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json [COLUMN]");
     const int item = std::atoi(argv[1]);
     const int b2 = std::atoi(argv[2]);
     const std::uint64_t seed = std::strtoull(argv[3], nullptr, 10);
@@ -104,6 +154,11 @@ int main(int argc, char* argv[]) {
         return fail("the run hung");
     }
     ms::toolkit::processAllPendingEvents();
+    const bool withResults = argc == 6;
+    if (withResults) {
+        scenes::measureAt(std::atoi(argv[5]), 40);
+        ms::toolkit::processAllPendingEvents();
+    }
     QByteArray json = "{\"counters\":[";
     bool first = true;
     for (std::string_view field : names.counterFields) {
@@ -114,7 +169,8 @@ int main(int argc, char* argv[]) {
     }
     json += "],\"runMilliseconds\":" + QByteArray::number(runMilliseconds) + ",\"ionNumber\":\"" +
             Form1->Edit1->text().toUtf8() + "\",\"Image1\":" + pixelsJson(Form1->Image1) +
-            ",\"Image2\":" + pixelsJson(Form1->Image2) + "}\n";
+            ",\"Image2\":" + pixelsJson(Form1->Image2) +
+            (withResults ? resultsJson() : QByteArray()) + "}\n";
     destroyForms();
     QFile out(QString::fromLocal8Bit(argv[4]));
     if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size())

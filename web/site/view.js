@@ -406,7 +406,7 @@
       const close = document.createElement("button");
       close.type = "button";
       close.textContent = "\u2715";
-      close.setAttribute("aria-label", "Schließen");
+      close.setAttribute("aria-label", api.pageTexts().closeButton);
       close.addEventListener("click", () => this.hide());
       this.element.querySelector(".titlebar").appendChild(close);
       this.element.addEventListener("keydown", (e) => { if (e.key === "Escape") this.hide(); });
@@ -612,6 +612,8 @@
     show(json) {
       const changes = super.show(json);
       if (changes.lefts && changes.lefts.Image2 !== undefined) this.moveCursor(this.cursorColumn, false);
+      // The windows that show the main window's results (the spectrum) follow every change.
+      for (const watcher of this.watchers || []) watcher(changes);
       return changes;
     }
   }
@@ -646,7 +648,8 @@
       main.control(button).addEventListener("click", () => w.open());
       secondary[form] = w;
     }
-    window.massenspektrograph = { api, main, secondary };
+    // For the page's other scripts (the spectrum window, the context menu).
+    window.massenspektrograph = { api, main, secondary, rows: all, SecondaryWindow, decimalSeparator };
     document.dispatchEvent(new CustomEvent("ms-ready"));
   });
 })();

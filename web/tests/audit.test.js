@@ -7,22 +7,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const path = require("path");
-const { openPage, runToEnd } = require("./harness.js");
-
-const AXE = path.join(path.dirname(require.resolve("axe-core")), "axe.min.js");
-
-async function violations(page) {
-  // axe arrives as an inline script, which the page's own policy forbids: the audit's page
-  // bypasses it.
-  await page.addScriptTag({ path: AXE });
-  const result = await page.evaluate(() =>
-    window.axe.run(document, {
-      runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
-      rules: { "color-contrast": { enabled: false } },
-    }));
-  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-}
+const { axeViolations: violations, openPage, runToEnd } = require("./harness.js");
 
 test("axe-core finds no WCAG 2 A or AA violation in the main window and the error box", async () => {
   const { page, close } = await openPage({ bypassCSP: true });

@@ -16,14 +16,22 @@ const DESKTOP_BUILD = process.env.MS_DESKTOP_BUILD || path.join(ROOT, "build");
 /** How long a wait may last before a test calls it a hang. Milliseconds. */
 const HANG_TIMEOUT = 30000;
 
-/** The desktop program's run of substance item `item` at `b2` mT with `seed`, offscreen. */
-function desktopRun(item, b2, seed) {
+/**
+ * The desktop program's run of substance item `item` at `b2` mT with `seed`, offscreen. With a
+ * plate `column`, a click there measures a mass after the run, and the run also holds what the
+ * results menu gives: the spectrum window's table (spectrumHeader, spectrumRows), the copied
+ * results (resultsTable) and the saved picture (picture).
+ */
+function desktopRun(item, b2, seed, column) {
   const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
   const out = path.join(fs.mkdtempSync("/tmp/ms-web-"), "reference.json");
-  execFileSync(tool, [String(item), String(b2), String(seed), out], { stdio: "inherit", timeout: 120000 });
+  const args = [String(item), String(b2), String(seed), out];
+  if (column !== undefined) args.push(String(column));
+  execFileSync(tool, args, { stdio: "inherit", timeout: 120000 });
   const run = JSON.parse(fs.readFileSync(out, "utf8"));
   fs.rmSync(path.dirname(out), { recursive: true });
-  for (const image of ["Image1", "Image2"]) run[image].rgb = Buffer.from(run[image].rgb, "base64");
+  for (const image of ["Image1", "Image2", "picture"])
+    if (run[image]) run[image].rgb = Buffer.from(run[image].rgb, "base64");
   return run;
 }
 
@@ -36,6 +44,23 @@ function desktopFilter([v, a, b, e]) {
   fs.rmSync(path.dirname(out), { recursive: true });
   shown.Image1.rgb = Buffer.from(shown.Image1.rgb, "base64");
   return shown;
+}
+
+const AXE = path.join(path.dirname(require.resolve("axe-core")), "axe.min.js");
+
+/**
+ * What axe-core finds against the WCAG 2 A and AA rules in the page, as "rule: elements" texts.
+ * Colour contrast is left out: the windows' colours are the desktop program's own. The page
+ * must be opened with `bypassCSP`, since axe arrives as an inline script.
+ */
+async function axeViolations(page) {
+  await page.addScriptTag({ path: AXE });
+  const result = await page.evaluate(() =>
+    window.axe.run(document, {
+      runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
+      rules: { "color-contrast": { enabled: false } },
+    }));
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
 /** Starts the server and the browser; `dpr` is the device pixel ratio of the page. */
@@ -104,4 +129,4 @@ function firstDifference(a, b, width) {
   return null;
 }
 
-module.exports = { SITE, HANG_TIMEOUT, desktopRun, desktopFilter, openPage, field, runToEnd, canvasRgb, firstDifference };
+module.exports = { SITE, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, field, runToEnd, canvasRgb, firstDifference };
