@@ -9,12 +9,17 @@
 //        make_web_reference filter V A B E OUTPUT.json
 //   the window "Info Filter" with its scroll bars ScrollBar1 .. ScrollBar4 moved to V, A, B and E
 //   in this order, as a person moves them: {"fields": [Edit1 .. Edit4], "Image1": pixels}
+//        make_web_reference screenshot OUTPUT.json
+//   the JPEG screenshot as the desktop program's decoder (libjpeg-turbo) gives it, before any
+//   control cuts it: {"width", "height", "rgb"}
 
 #include "offscreen.h"
 
 #include "classicapplication.h"
 #include "forms.h"
 #include "mainwindowsubstances.h"
+#include "picturecatalogue.h"
+#include "picturelibrary.h"
 #include "platform.h"
 #include "scenes.h"
 #include "unit1.h"
@@ -33,12 +38,19 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
 int fail(const char* what) {
     std::fprintf(stderr, "make_web_reference: %s\n", what);
     return 1;
+}
+
+/// Pixels, three bytes red, green, blue each, rows top-down, as {"width", "height", "rgb"}.
+QByteArray rgbJson(int width, int height, const QByteArray& rgb) {
+    return "{\"width\":" + QByteArray::number(width) + ",\"height\":" + QByteArray::number(height) +
+           ",\"rgb\":\"" + rgb.toBase64() + "\"}";
 }
 
 /// A control's painted pixels as {"width", "height", "rgb"}.
@@ -48,9 +60,30 @@ QByteArray pixelsJson(QWidget* control) {
     rgb.reserve(image.width() * image.height() * 3);
     for (int y = 0; y < image.height(); ++y)
         rgb.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 3);
-    return "{\"width\":" + QByteArray::number(image.width()) +
-           ",\"height\":" + QByteArray::number(image.height()) + ",\"rgb\":\"" + rgb.toBase64() +
-           "\"}";
+    return rgbJson(image.width(), image.height(), rgb);
+}
+
+bool writeJson(const char* path, const QByteArray& json) {
+    QFile out(QString::fromLocal8Bit(path));
+    return out.open(QIODevice::WriteOnly) && out.write(json) == json.size();
+}
+
+/// The screenshot decoded as the desktop program decodes it (libjpeg-turbo), uncut.
+int screenshotReference(const char* output) {
+    namespace mp = ms::pictures;
+    const mp::CatalogueEntry* entry = mp::findInCatalogue(mp::PictureRole::Image, "screenshot.jpg");
+    if (!entry)
+        return fail("no picture screenshot.jpg in the catalogue");
+    std::string detail;
+    const auto decoded = mp::decodePicture(entry->format, mp::resource(entry->fileName), detail);
+    const auto* jpeg = decoded ? std::get_if<ms::JpegPicture>(&*decoded) : nullptr;
+    if (!jpeg)
+        return fail("the screenshot does not decode as a JPEG picture");
+    const QByteArray rgb(reinterpret_cast<const char*>(jpeg->rgb.data()),
+                         static_cast<qsizetype>(jpeg->rgb.size()));
+    if (!writeJson(output, rgbJson(jpeg->width(), jpeg->height(), rgb) + "\n"))
+        return fail("cannot write the output file");
+    return 0;
 }
 
 int filterReference(char* argv[]) {
@@ -78,6 +111,8 @@ int filterReference(char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 3 && std::string_view(argv[1]) == "screenshot")
+        return screenshotReference(argv[2]);
     if (argc == 7 && std::string_view(argv[1]) == "filter") {
         screenshot::useOffscreenGermanSetting();
         return filterReference(argv);
