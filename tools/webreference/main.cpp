@@ -5,7 +5,9 @@
 // themselves (three bytes red, green, blue per pixel, rows top-down, base64).
 //
 // Usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json
-//   SUBSTANCE_ITEM  0 .. 3 (lithium, boron, neon, magnesium; mercury seeds itself from the clock)
+//   SUBSTANCE_ITEM  0 .. 4 (lithium, boron, neon, magnesium, mercury); mercury seeds itself
+//                   from the clock at its start, so SEED does not decide its ions (the browser
+//                   benchmark compares its time per counted ion)
 //        make_web_reference filter V A B E OUTPUT.json
 //   the window "Info Filter" with its scroll bars ScrollBar1 .. ScrollBar4 moved to V, A, B and E
 //   in this order, as a person moves them: {"fields": [Edit1 .. Edit4], "Image1": pixels}
@@ -122,8 +124,8 @@ int main(int argc, char* argv[]) {
     const int item = std::atoi(argv[1]);
     const int b2 = std::atoi(argv[2]);
     const std::uint64_t seed = std::strtoull(argv[3], nullptr, 10);
-    if (item < 0 || item > 3 || b2 < 1 || b2 > 400)
-        return fail("substance item 0 .. 3, B2 1 .. 400");
+    if (item < 0 || item > 4 || b2 < 1 || b2 > 400)
+        return fail("substance item 0 .. 4, B2 1 .. 400");
     screenshot::useOffscreenGermanSetting();
     const ms::toolkit::ClassicApplication application(argv[0]);
     createForms();
