@@ -1,5 +1,5 @@
 // The browser front end's speed, by hand (never part of the test run):
-//   node web/bench/speed.js [SEED] [--rounds=N] [--mercury-ions=N]
+//   node web/bench/speed.js [SEED] [--rounds=N] [--mercury-ions=N]   (--rounds=0: mercury only)
 // Measured side by side in one run of this program, each round the desktop program's run
 // (make_web_reference, offscreen) and then the page's (a fresh page in headless chromium):
 //   1. a seeded neon run at 40 mT: the browser's time against the desktop's, and where the
@@ -146,7 +146,7 @@ function option(name, fallback) {
       `drawing ${browser.drawing.toFixed(0)}, rest ${browser.other.toFixed(0)}; ${browser.frames} frames), ` +
       `desktop ${desktop.ms} ms, ratio ${(browser.ms / desktop.ms).toFixed(2)}; first paint ${browser.paint.toFixed(0)} ms`);
   }
-  console.log(`neon 40 mT, median of ${rounds}: ratio ${median(neon.map((r) => r.ratio)).toFixed(2)} (goal at most 2), ` +
+  if (rounds > 0) console.log(`neon 40 mT, median of ${rounds}: ratio ${median(neon.map((r) => r.ratio)).toFixed(2)} (goal at most 2), ` +
     `module / desktop ${median(neon.map((r) => r.module / r.desktop)).toFixed(2)}; ` +
     `first paint ${median(neon.map((r) => r.paint)).toFixed(0)} ms`);
 
