@@ -116,7 +116,9 @@ async function browserRun(item, b2, seed, ions) {
         delete model.flyNextIon;
         delete model.changedPixels;
         const counted = model.counters().reduce((sum, c) => sum + c, 0);
-        resolve({ ms, module, drawing, other: ms - module - drawing, flown: ions ? Math.min(flown, ions) : flown, counted, frames, longestGap });
+        // The ions flown: the number shown last (a cancelled run flies the ion it shows).
+        flown = Number(main.control("Edit1").value);
+        resolve({ ms, module, drawing, other: ms - module - drawing, flown, counted, frames, longestGap });
       }, { once: true });
       main.start();
     }), [item, b2, seed, ions || 0]);
