@@ -19,6 +19,40 @@ namespace ms {
 namespace softextended_detail {
 /// 128-bit unsigned integers (g++ and clang on every 64-bit target, and in WebAssembly).
 __extension__ typedef unsigned __int128 U128;
+
+/// The exact product a × b as two 64-bit words, formed from four products of 32-bit halves:
+/// a = a₁·2³² + a₀, b = b₁·2³² + b₀, a·b = a₁b₁·2⁶⁴ + (a₁b₀ + a₀b₁)·2³² + a₀b₀. The middle sum
+/// of three numbers below 2³² cannot overflow. Returns the high word; `low` receives the low.
+MS_SOFTEXTENDED_INLINE constexpr std::uint64_t productByHalves(std::uint64_t a, std::uint64_t b,
+                                                               std::uint64_t& low) noexcept {
+    constexpr std::uint64_t kHalf = 0xFFFFFFFFu;
+    const std::uint64_t a0 = a & kHalf;
+    const std::uint64_t a1 = a >> 32;
+    const std::uint64_t b0 = b & kHalf;
+    const std::uint64_t b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0;
+    const std::uint64_t p01 = a0 * b1;
+    const std::uint64_t p10 = a1 * b0;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & kHalf) + (p10 & kHalf);
+    low = (middle << 32) | (p00 & kHalf);
+    return a1 * b1 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+}
+
+/// The exact product a × b as two 64-bit words (the high one returned, `low` the other). Where
+/// the processor multiplies 64 by 64 bits into 128 (x86-64, arm64) that one instruction does it;
+/// WebAssembly has no such instruction, and there its 128-bit multiplication is a library call
+/// that takes and returns its words through memory, while four 64-bit products of the halves
+/// stay in registers.
+MS_SOFTEXTENDED_INLINE constexpr std::uint64_t product(std::uint64_t a, std::uint64_t b,
+                                                       std::uint64_t& low) noexcept {
+#if defined(__wasm__)
+    return productByHalves(a, b, low);
+#else
+    const U128 p = U128{a} * b;
+    low = static_cast<std::uint64_t>(p);
+    return static_cast<std::uint64_t>(p >> 64);
+#endif
+}
 } // namespace softextended_detail
 
 /// The x87 extended real (64-bit significand with an explicit leading bit) in software, bit for
@@ -66,7 +100,7 @@ public:
             exponent_ = static_cast<std::int32_t>(biased) - 1023;
             significand_ = kLeadingBit | (bits << 11);
         } else {
-            *this = fromUnusualDouble(bits);
+            *this = inRegisters(fromUnusualDouble(bits));
         }
     }
 
@@ -152,6 +186,18 @@ private:
     static constexpr bool bothNear(SoftExtended a, SoftExtended b) noexcept {
         const std::int64_t apart = std::int64_t{a.exponent_} - b.exponent_;
         return bothOrdinary(a, b) & (static_cast<std::uint64_t>(apart + 63) < 127);
+    }
+
+    /// A result of an out-of-line function, copied member by member. In WebAssembly a structure
+    /// comes back from a call through memory; returned from an inlined operator as it is, it
+    /// would make the operator's result a place in memory on the common path too (about a
+    /// fifth of a path step's time there).
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended inRegisters(SoftExtended x) noexcept {
+        SoftExtended y;
+        y.negative_ = x.negative_;
+        y.exponent_ = x.exponent_;
+        y.significand_ = x.significand_;
+        return y;
     }
 
     static constexpr SoftExtended defaultNaN() noexcept {
@@ -424,7 +470,7 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended
         negative = negative != (below != 0);
         // Cancellation of the whole high word (an exact zero among them) is rare.
         if (high == 0) [[unlikely]]
-            return addGeneral(a, b, bNegative);
+            return inRegisters(addGeneral(a, b, bNegative));
         const int leading = std::countl_zero(high);
         high = (high << leading) | ((low >> 1) >> (63 - leading));
         low <<= leading;
@@ -436,24 +482,22 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
     if (SoftExtended::bothNear(a, b)) [[likely]]
         return SoftExtended::addNear(a, b, b.negative_);
-    return SoftExtended::addGeneral(a, b, b.negative_);
+    return SoftExtended::inRegisters(SoftExtended::addGeneral(a, b, b.negative_));
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
     if (SoftExtended::bothNear(a, b)) [[likely]]
         return SoftExtended::addNear(a, b, !b.negative_);
-    return SoftExtended::addGeneral(a, b, !b.negative_);
+    return SoftExtended::inRegisters(SoftExtended::addGeneral(a, b, !b.negative_));
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
     if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
-        return SoftExtended::multiplyGeneral(a, b);
-    using U128 = SoftExtended::U128;
-    const U128 product = U128{a.significand_} * b.significand_;
+        return SoftExtended::inRegisters(SoftExtended::multiplyGeneral(a, b));
     // The product of two significands in [2⁶³, 2⁶⁴) lies in [2¹²⁶, 2¹²⁸): below 2¹²⁷ it is
     // moved up one bit.
-    auto high = static_cast<std::uint64_t>(product >> 64);
-    auto low = static_cast<std::uint64_t>(product);
+    std::uint64_t low = 0;
+    std::uint64_t high = softextended_detail::product(a.significand_, b.significand_, low);
     const std::uint64_t carry = high >> 63;
     const std::uint64_t up = carry ^ 1;
     high = (high << up) | ((low >> 63) & up);
@@ -464,7 +508,7 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExte
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
     if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
-        return SoftExtended::divideGeneral(a, b);
+        return SoftExtended::inRegisters(SoftExtended::divideGeneral(a, b));
     // a/b with both significands in [2⁶³, 2⁶⁴): the quotient of a·2⁶³ (if a ≥ b) or a·2⁶⁴ (if
     // a < b) by b has exactly 64 bits; the remainder against half the divisor decides the
     // rounding exactly.

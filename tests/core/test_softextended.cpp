@@ -199,6 +199,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
+// The product of two 64-bit words from their 32-bit halves (the WebAssembly build's), against
+// the compiler's 128-bit product: the carries of the middle sum at their limits, and seeded
+// random words.
+
+struct ProductCase {
+    const char* name;
+    std::uint64_t a;
+    std::uint64_t b;
+};
+
+class ProductByHalves : public ::testing::TestWithParam<ProductCase> {};
+
+void expectProductOfHalves(std::uint64_t a, std::uint64_t b) {
+    using ms::softextended_detail::U128;
+    const U128 exact = U128{a} * b;
+    std::uint64_t low = 0;
+    const std::uint64_t high = ms::softextended_detail::productByHalves(a, b, low);
+    EXPECT_EQ(high, static_cast<std::uint64_t>(exact >> 64)) << std::hex << a << " × " << b;
+    EXPECT_EQ(low, static_cast<std::uint64_t>(exact)) << std::hex << a << " × " << b;
+}
+
+TEST_P(ProductByHalves, EqualsThe128BitProduct) {
+    expectProductOfHalves(GetParam().a, GetParam().b);
+    expectProductOfHalves(GetParam().b, GetParam().a);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoftExtended, ProductByHalves,
+    ::testing::Values(ProductCase{"Zero", 0, 0xFFFFFFFFFFFFFFFFu},
+                      ProductCase{"One", 1, 0xFFFFFFFFFFFFFFFFu},
+                      ProductCase{"LargestWords", 0xFFFFFFFFFFFFFFFFu, 0xFFFFFFFFFFFFFFFFu},
+                      ProductCase{"LeadingBitsOnly", 0x8000000000000000u, 0x8000000000000000u},
+                      ProductCase{"SmallestSignificands", 0x8000000000000000u, 0x8000000000000001u},
+                      ProductCase{"MiddleCarriesOutTwice", 0xFFFFFFFF00000000u,
+                                  0x00000000FFFFFFFFu},
+                      ProductCase{"AllLowHalves", 0x00000000FFFFFFFFu, 0x00000000FFFFFFFFu},
+                      ProductCase{"AllHighHalves", 0xFFFFFFFF00000000u, 0xFFFFFFFF00000000u},
+                      ProductCase{"LowWordWraps", 0xFFFFFFFF80000001u, 0xFFFFFFFF7FFFFFFFu}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProductByHalves, EqualsThe128BitProductForSeededWords) {
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t a = random();
+        const std::uint64_t b = random();
+        expectProductOfHalves(a, b);
+        // Significands, as the multiplication meets them: bit 63 set.
+        expectProductOfHalves(a | 0x8000000000000000u, b | 0x8000000000000000u);
+        if (HasFailure())
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Seeded random operations.
 
 /// Digest of the 200000 operations from seed 20, made with the x87 (and checked against it

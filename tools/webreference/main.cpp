@@ -11,10 +11,15 @@
 // "Bild speichern …" saves ("picture", pixels as above).
 //
 // Usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json [COLUMN]
-//   SUBSTANCE_ITEM  0 .. 3 (lithium, boron, neon, magnesium; mercury seeds itself from the clock)
+//   SUBSTANCE_ITEM  0 .. 4 (lithium, boron, neon, magnesium, mercury); mercury seeds itself
+//                   from the clock at its start, so SEED does not decide its ions (the browser
+//                   benchmark compares its time per counted ion)
 //        make_web_reference filter V A B E OUTPUT.json
 //   the window "Info Filter" with its scroll bars ScrollBar1 .. ScrollBar4 moved to V, A, B and E
 //   in this order, as a person moves them: {"fields": [Edit1 .. Edit4], "Image1": pixels}
+//        make_web_reference screenshot OUTPUT.json
+//   the JPEG screenshot as the desktop program's decoder (libjpeg-turbo) gives it, before any
+//   control cuts it: {"width", "height", "rgb"}
 
 #include "offscreen.h"
 
@@ -23,6 +28,8 @@
 #include "classicapplication.h"
 #include "forms.h"
 #include "mainwindowsubstances.h"
+#include "picturecatalogue.h"
+#include "picturelibrary.h"
 #include "platform.h"
 #include "rowsjson.h"
 #include "scenes.h"
@@ -44,12 +51,19 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
 int fail(const char* what) {
     std::fprintf(stderr, "make_web_reference: %s\n", what);
     return 1;
+}
+
+/// Pixels, three bytes red, green, blue each, rows top-down, as {"width", "height", "rgb"}.
+QByteArray rgbJson(int width, int height, const QByteArray& rgb) {
+    return "{\"width\":" + QByteArray::number(width) + ",\"height\":" + QByteArray::number(height) +
+           ",\"rgb\":\"" + rgb.toBase64() + "\"}";
 }
 
 /// An image's pixels as {"width", "height", "rgb"}.
@@ -59,9 +73,30 @@ QByteArray pixelsJson(const QImage& picture) {
     rgb.reserve(image.width() * image.height() * 3);
     for (int y = 0; y < image.height(); ++y)
         rgb.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 3);
-    return "{\"width\":" + QByteArray::number(image.width()) +
-           ",\"height\":" + QByteArray::number(image.height()) + ",\"rgb\":\"" + rgb.toBase64() +
-           "\"}";
+    return rgbJson(image.width(), image.height(), rgb);
+}
+
+bool writeJson(const char* path, const QByteArray& json) {
+    QFile out(QString::fromLocal8Bit(path));
+    return out.open(QIODevice::WriteOnly) && out.write(json) == json.size();
+}
+
+/// The screenshot decoded as the desktop program decodes it (libjpeg-turbo), uncut.
+int screenshotReference(const char* output) {
+    namespace mp = ms::pictures;
+    const mp::CatalogueEntry* entry = mp::findInCatalogue(mp::PictureRole::Image, "screenshot.jpg");
+    if (!entry)
+        return fail("no picture screenshot.jpg in the catalogue");
+    std::string detail;
+    const auto decoded = mp::decodePicture(entry->format, mp::resource(entry->fileName), detail);
+    const auto* jpeg = decoded ? std::get_if<ms::JpegPicture>(&*decoded) : nullptr;
+    if (!jpeg)
+        return fail("the screenshot does not decode as a JPEG picture");
+    const QByteArray rgb(reinterpret_cast<const char*>(jpeg->rgb.data()),
+                         static_cast<qsizetype>(jpeg->rgb.size()));
+    if (!writeJson(output, rgbJson(jpeg->width(), jpeg->height(), rgb) + "\n"))
+        return fail("cannot write the output file");
+    return 0;
 }
 
 /// A control's painted pixels as {"width", "height", "rgb"}.
@@ -119,8 +154,7 @@ int filterReference(char* argv[]) {
         json += (i ? ",\"" : "\"") + fields[i]->text().toUtf8() + "\"";
     json += "],\"Image1\":" + pixelsJson(Form2->Image1) + "}\n";
     destroyForms();
-    QFile out(QString::fromLocal8Bit(argv[6]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size())
+    if (!writeJson(argv[6], json))
         return fail("cannot write the output file");
     return 0;
 }
@@ -128,6 +162,8 @@ int filterReference(char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 3 && std::string_view(argv[1]) == "screenshot")
+        return screenshotReference(argv[2]);
     if (argc == 7 && std::string_view(argv[1]) == "filter") {
         screenshot::useOffscreenGermanSetting();
         return filterReference(argv);
@@ -137,8 +173,8 @@ int main(int argc, char* argv[]) {
     const int item = std::atoi(argv[1]);
     const int b2 = std::atoi(argv[2]);
     const std::uint64_t seed = std::strtoull(argv[3], nullptr, 10);
-    if (item < 0 || item > 3 || b2 < 1 || b2 > 400)
-        return fail("substance item 0 .. 3, B2 1 .. 400");
+    if (item < 0 || item > 4 || b2 < 1 || b2 > 400)
+        return fail("substance item 0 .. 4, B2 1 .. 400");
     screenshot::useOffscreenGermanSetting();
     const ms::toolkit::ClassicApplication application(argv[0]);
     createForms();
@@ -172,8 +208,7 @@ int main(int argc, char* argv[]) {
             ",\"Image2\":" + pixelsJson(Form1->Image2) +
             (withResults ? resultsJson() : QByteArray()) + "}\n";
     destroyForms();
-    QFile out(QString::fromLocal8Bit(argv[4]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size())
+    if (!writeJson(argv[4], json))
         return fail("cannot write the output file");
     return 0;
 }

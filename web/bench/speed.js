@@ -1,14 +1,30 @@
 // The browser front end's speed, by hand (never part of the test run):
-//   node web/bench/speed.js [SEED]
-// A seeded neon run at 40 mT in headless chromium against the same run in the desktop program
-// (make_web_reference, offscreen), measured in one run side by side; the first paint of the
-// main window after loading; the folder's size. Needs build-web/site and build/ (as
-// scripts/check-web.sh leaves them).
+//   node web/bench/speed.js [SEED] [--rounds=N] [--mercury-ions=N]   (--rounds=0: mercury only)
+// Measured side by side in one run of this program, each round the desktop program's run
+// (make_web_reference, offscreen) and then the page's (a fresh page in headless chromium):
+//   1. a seeded neon run at 40 mT: the browser's time against the desktop's, and where the
+//      browser's time goes: inside the module (flying the ions), drawing (the changed
+//      rectangles' pixels out of the module and onto the canvases) and the rest (showing the
+//      texts, yielding to the page between two ions, painting);
+//   2. a mercury run at 1 mT (goal at most 3×), whose half circles of about two million steps
+//      each dominate: time per counted ion on both sides, since mercury seeds itself from the
+//      clock at its start (the desktop's run and the page's draw other ions); the page's run
+//      is stopped by "Abbruch" after N ions (default 20; 0 leaves mercury out), the desktop's
+//      runs all 200. The longest time without a frame shows that the page paints between
+//      two ions, and only there;
+//   3. the first paint of the main window after loading, and the folder's size (goal at most
+//      2 MB before compression).
+// Needs build-web/site and build/ (as scripts/check-web.sh leaves them). On a shared machine
+// the figures move with its load: `uptime` is printed before and after.
 "use strict";
 
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
-const { SITE, desktopRun, openPage } = require("../tests/harness.js");
+const { execFileSync } = require("child_process");
+const { SITE, openPage } = require("../tests/harness.js");
+
+const DESKTOP_BUILD = process.env.MS_DESKTOP_BUILD || path.resolve(__dirname, "../../build");
 
 function folderBytes(folder) {
   let total = 0;
@@ -19,37 +35,136 @@ function folderBytes(folder) {
   return total;
 }
 
-async function browserRun(seed) {
+function median(values) {
+  const v = [...values].sort((a, b) => a - b);
+  return v[Math.floor(v.length / 2)];
+}
+
+function load() {
+  return os.loadavg().map((l) => l.toFixed(2)).join(", ");
+}
+
+/** The desktop program's run of substance item `item` at `b2` mT: milliseconds and counted ions. */
+function desktopRun(item, b2, seed) {
+  const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
+  const out = path.join(fs.mkdtempSync("/tmp/ms-web-"), "reference.json");
+  execFileSync(tool, [String(item), String(b2), String(seed), out], { stdio: "ignore", timeout: 1800000 });
+  const run = JSON.parse(fs.readFileSync(out, "utf8"));
+  fs.rmSync(path.dirname(out), { recursive: true });
+  return { ms: run.runMilliseconds, counted: run.counters.reduce((sum, c) => sum + Number(c), 0) };
+}
+
+/**
+ * The page's run of item `item` at `b2` mT with `seed`, in a fresh page, stopped by "Abbruch"
+ * after `ions` ions when given: total milliseconds and where they went.
+ */
+async function browserRun(item, b2, seed, ions) {
   const { page, close } = await openPage();
   try {
     const paint = await page.evaluate(() => {
       const entry = performance.getEntriesByName("first-contentful-paint")[0];
       return entry ? entry.startTime : NaN;
     });
-    const ms = await page.evaluate((s) => new Promise((resolve) => {
+    const run = await page.evaluate(([item, b2, seed, ions]) => new Promise((resolve) => {
       const main = window.massenspektrograph.main;
-      main.model.seed(s);
+      const model = main.model;
+      main.show(model.choose(item));
+      main.show(model.setB2(b2));
+      model.seed(seed);
+      // Time inside the module's calls, and drawing: pixels out of the module and onto a canvas.
+      let module = 0;
+      let drawing = 0;
+      let flown = 0;
+      const fly = model.flyNextIon.bind(model);
+      const changed = model.changedPixels.bind(model);
+      model.flyNextIon = () => {
+        const t = performance.now();
+        const json = fly();
+        module += performance.now() - t;
+        if (++flown === ions) main.control("BitBtn7").click();
+        return json;
+      };
+      model.changedPixels = (name) => {
+        const t = performance.now();
+        const pixels = changed(name);
+        drawing += performance.now() - t;
+        return pixels;
+      };
+      const context = CanvasRenderingContext2D.prototype;
+      const put = context.putImageData;
+      context.putImageData = function (...args) {
+        const t = performance.now();
+        put.apply(this, args);
+        drawing += performance.now() - t;
+      };
+      let frames = 0;
+      let longestGap = 0;
+      let lastFrame = performance.now();
+      let counting = true;
+      const frame = (now) => {
+        frames++;
+        longestGap = Math.max(longestGap, now - lastFrame);
+        lastFrame = now;
+        if (counting) requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
       const t0 = performance.now();
-      document.addEventListener("ms-run-ended", () => resolve(performance.now() - t0), { once: true });
+      document.addEventListener("ms-run-ended", () => {
+        const ms = performance.now() - t0;
+        counting = false;
+        context.putImageData = put;
+        delete model.flyNextIon;
+        delete model.changedPixels;
+        const counted = model.counters().reduce((sum, c) => sum + c, 0);
+        // The ions flown: the number shown last (a cancelled run flies the ion it shows).
+        flown = Number(main.control("Edit1").value);
+        resolve({ ms, module, drawing, other: ms - module - drawing, flown, counted, frames, longestGap });
+      }, { once: true });
       main.start();
-    }), seed);
-    return { ms, paint };
+    }), [item, b2, seed, ions || 0]);
+    return { ...run, paint };
   } finally {
     await close();
   }
 }
 
+function option(name, fallback) {
+  const arg = process.argv.find((a) => a.startsWith(`--${name}=`));
+  return arg ? Number(arg.split("=")[1]) : fallback;
+}
+
 (async () => {
-  const seed = Number(process.argv[2] || 2026);
-  const rounds = 3;
-  const rows = [];
+  const seed = Number(process.argv.slice(2).find((a) => !a.startsWith("--")) || 2026);
+  const rounds = option("rounds", 3);
+  const mercuryIons = option("mercury-ions", 20);
+  console.log(`load before: ${load()}`);
+
+  const neon = [];
   for (let i = 0; i < rounds; i++) {
-    const desktop = desktopRun(2, 40, seed).runMilliseconds;
-    const browser = await browserRun(seed);
-    rows.push({ desktop, browser: browser.ms, paint: browser.paint });
-    console.log(`neon 40 mT, seed ${seed}: browser ${browser.ms.toFixed(0)} ms, desktop ${desktop} ms, ` +
-      `ratio ${(browser.ms / desktop).toFixed(2)}; first paint ${browser.paint.toFixed(0)} ms`);
+    const desktop = desktopRun(2, 40, seed);
+    const browser = await browserRun(2, 40, seed);
+    neon.push({ desktop: desktop.ms, ...browser, ratio: browser.ms / desktop.ms });
+    console.log(`neon 40 mT, seed ${seed}: browser ${browser.ms.toFixed(0)} ms (module ${browser.module.toFixed(0)}, ` +
+      `drawing ${browser.drawing.toFixed(0)}, rest ${browser.other.toFixed(0)}; ${browser.frames} frames), ` +
+      `desktop ${desktop.ms} ms, ratio ${(browser.ms / desktop.ms).toFixed(2)}; first paint ${browser.paint.toFixed(0)} ms`);
   }
+  if (rounds > 0) console.log(`neon 40 mT, median of ${rounds}: ratio ${median(neon.map((r) => r.ratio)).toFixed(2)} (goal at most 2), ` +
+    `module / desktop ${median(neon.map((r) => r.module / r.desktop)).toFixed(2)}; ` +
+    `first paint ${median(neon.map((r) => r.paint)).toFixed(0)} ms`);
+
+  if (mercuryIons > 0) {
+    const desktop = desktopRun(4, 1, seed);
+    const browser = await browserRun(4, 1, seed, mercuryIons);
+    const perDesktop = desktop.ms / Math.max(1, desktop.counted);
+    const perBrowser = browser.ms / Math.max(1, browser.counted);
+    console.log(`mercury 1 mT: browser ${browser.flown} ions, ${browser.counted} counted, ${browser.ms.toFixed(0)} ms ` +
+      `(module ${browser.module.toFixed(0)}), ${perBrowser.toFixed(1)} ms per counted ion; desktop 200 ions, ` +
+      `${desktop.counted} counted, ${desktop.ms} ms, ${perDesktop.toFixed(1)} ms per counted ion; ` +
+      `ratio ${(perBrowser / perDesktop).toFixed(2)} (goal at most 3); ${browser.frames} frames, ` +
+      `longest without a frame ${browser.longestGap.toFixed(0)} ms`);
+  }
+
   const bytes = folderBytes(SITE);
-  console.log(`folder ${SITE}: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MiB)`);
+  console.log(`folder ${SITE}: ${bytes} bytes (${(bytes / 1e6).toFixed(2)} MB, goal at most 2 MB)`);
+  console.log(`load after: ${load()}`);
 })();

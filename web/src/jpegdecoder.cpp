@@ -1,6 +1,7 @@
 // The browser build has no libjpeg. The module decodes no JPEG picture: it says so, as the
 // desktop decoder does for a picture it cannot read; the page lets the browser decode the one
-// JPEG picture, the screenshot, from its own copy in the folder.
+// JPEG picture, the screenshot, from its own copy in the folder. Chromium's decoder gives the
+// desktop decoder's pixels exactly (web/tests/jpeg.test.js compares them).
 
 #include "jpegdecoder.h"
 
