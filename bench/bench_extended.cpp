@@ -30,7 +30,28 @@
 #include <ctime>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Emscripten's clock() counts wall-clock time; node's own account of the processor time its
+// process used (all of its threads, in microseconds) is the figure comparable with the C
+// library's clock() on Linux.
+EM_JS(double, nodeProcessorSeconds, (), {
+    const used = process.cpuUsage();
+    return (used.user + used.system) / 1e6;
+});
+#endif
+
 namespace {
+
+/// Processor time this process has used so far, in seconds.
+double processorSeconds() {
+#ifdef __EMSCRIPTEN__
+    return nodeProcessorSeconds();
+#else
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
 
 using ms::PathState;
 namespace steps = ms::spectrograph::steps;
@@ -59,21 +80,22 @@ template <typename Real> CircleRun circle() {
     CircleRun run;
     run.end = afterFilter<Real>();
     const double field = A::store(1 * A::kMillitesla);
-    const std::clock_t t0 = std::clock();
+    const double t0 = processorSeconds();
     run.steps =
         steps::integrate<steps::Region::Circle, Real>(run.end, steps::NoPen{}, 80000, 204, field);
-    run.seconds = static_cast<double>(std::clock() - t0) / CLOCKS_PER_SEC;
+    run.seconds = processorSeconds() - t0;
     return run;
 }
 
-bool sameBits(const PathState& a, const PathState& b) {
+[[maybe_unused]] bool sameBits(const PathState& a, const PathState& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const long millions = argc > 1 ? std::atol(argv[1]) : 20;
+    // The random comparison's size needs the x87 to compare with; elsewhere it is not read.
+    [[maybe_unused]] const long millions = argc > 1 ? std::atol(argv[1]) : 20;
     constexpr int kRounds = 11;
 
 #if LDBL_MANT_DIG == 64

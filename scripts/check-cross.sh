@@ -10,9 +10,10 @@
 #   soft   the whole x86-64 suite (windows included) built with MS_SOFT_EXTENDED in build-soft/
 #   soft-core  the core, the pictures and their tests only (no Qt) with MS_SOFT_EXTENDED in
 #          build-soft-core/
-#   ci     what CI runs, in build-ci-*/ at -O1: every core test with the software type on
-#          x86-64, and the core tests of the arithmetic, the paths, their pictures, the ion's
-#          flight and the number texts under qemu-aarch64 and under node (see ci_tests)
+#   ci     what CI runs (.ci/run, last), in build-ci-*/ at -O1: every core test with the
+#          software type on x86-64, and the core tests of the arithmetic, the paths, their
+#          pictures, the ion's flight and the number texts under qemu-aarch64 and under node
+#          (see ci_tests)
 #
 # Installs what is missing. Idempotent: a second call rebuilds only what changed. Prints the
 # time each part took and ends with PASS.
