@@ -20,9 +20,8 @@ std::string lineCount(int count) {
     return words + (count == 1 ? " Linie" : " Linien");
 }
 
-std::string fieldPrefix(const MassSpectrum& spectrum) {
-    return std::string(elementName(spectrum.substance)) +
-           ", B2 = " + std::to_string(spectrum.b2Millitesla) + " mT";
+std::string fieldPrefix(const MassSpectrum& spectrum, std::string_view name) {
+    return std::string(name) + ", B2 = " + std::to_string(spectrum.b2Millitesla) + " mT";
 }
 
 } // namespace
@@ -86,16 +85,20 @@ std::string runEnd(const RunRecord& record, bool cancelled, char separator) {
 }
 
 std::string spectrumSummary(const MassSpectrum& spectrum) {
+    return spectrumSummary(spectrum, elementName(spectrum.substance));
+}
+
+std::string spectrumSummary(const MassSpectrum& spectrum, std::string_view name) {
     if (!spectrum.hasRun)
-        return std::string(elementName(spectrum.substance)) + ": noch kein Lauf";
+        return std::string(name) + ": noch kein Lauf";
     if (spectrum.ionsAtPassSpeed == 0)
-        return fieldPrefix(spectrum) + ": noch keine Ionen gezählt";
+        return fieldPrefix(spectrum, name) + ": noch keine Ionen gezählt";
     const auto strongest = std::max_element(
         spectrum.lines.begin(), spectrum.lines.end(),
         [](const SpectrumLine& a, const SpectrumLine& b) { return a.count < b.count; });
     const auto withIons = std::count_if(spectrum.lines.begin(), spectrum.lines.end(),
                                         [](const SpectrumLine& l) { return l.count > 0; });
-    return fieldPrefix(spectrum) + ": " + ions(spectrum.ionsAtPassSpeed) + " gezählt, " +
+    return fieldPrefix(spectrum, name) + ": " + ions(spectrum.ionsAtPassSpeed) + " gezählt, " +
            lineCount(static_cast<int>(withIons)) + "; die stärkste bei Massenzahl " +
            std::to_string(strongest->massNumber) + " mit " + ions(strongest->count);
 }

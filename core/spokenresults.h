@@ -42,6 +42,12 @@ std::string runEnd(const RunRecord& record, bool cancelled, char separator);
 /// Lauf"; with nothing counted yet: "Neon, B2 = 40 mT: noch keine Ionen gezählt".
 std::string spectrumSummary(const MassSpectrum& spectrum);
 
+/// The same sentence naming the substance `name`, for a sample whose element is not to be
+/// told ("Probe X, B2 = 40 mT: 23 Ionen gezählt, zwei Linien; die stärkste bei Massenzahl 7 mit
+/// 21 Ionen"). It speaks of the counted lines alone, as the sentence above does: the lines
+/// without an ion, whose mass numbers would name the element, are never said.
+std::string spectrumSummary(const MassSpectrum& spectrum, std::string_view name);
+
 /// The totals under the spectrum's table as one text: "Ionen gestartet: 200, mit 80000 m/s
 /// (gezählt): 162, ohne Spur auf der Photoplatte: 38".
 std::string spectrumTotals(const MassSpectrum& spectrum);
