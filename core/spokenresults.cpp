@@ -71,16 +71,17 @@ std::optional<double> lineDistance(const RunRecord& record, int lineIndex) {
     return *offset * plate::centimetresPerPixel;
 }
 
-std::string runEnd(const RunRecord& record, bool cancelled, char separator) {
+std::string runEnd(const RunRecord& record, bool cancelled, char separator, bool countedLinesOnly) {
     std::string text = cancelled ? "Lauf abgebrochen: " : "Lauf beendet: ";
     text += std::to_string(record.ionsFlown()) + " Ionen geflogen, " +
             std::to_string(record.ionsAtPassSpeed()) + " gezählt.";
     const std::vector<int>& counts = record.counts();
     for (std::size_t i = 0; i < counts.size(); ++i)
-        text += " " +
-                line(static_cast<int>(i) + 1, lineDistance(record, static_cast<int>(i)), counts[i],
-                     separator) +
-                ".";
+        if (!countedLinesOnly || counts[i] > 0)
+            text += " " +
+                    line(static_cast<int>(i) + 1, lineDistance(record, static_cast<int>(i)),
+                         counts[i], separator) +
+                    ".";
     return text;
 }
 

@@ -34,8 +34,11 @@ std::optional<double> lineDistance(const RunRecord& record, int lineIndex);
 
 /// What the end of a run says: "Lauf beendet" or "Lauf abgebrochen", the ions flown and
 /// counted, then every line with its distance and count, lightest first: "Lauf beendet: 200
-/// Ionen geflogen, 162 gezählt. Linie 1: 41,5 cm, 137 Ionen. Linie 2: …".
-std::string runEnd(const RunRecord& record, bool cancelled, char separator);
+/// Ionen geflogen, 162 gezählt. Linie 1: 41,5 cm, 137 Ionen. Linie 2: …". With
+/// `countedLinesOnly` (a hidden sample) the lines without an ion are left out, as the spectrum
+/// window leaves them out.
+std::string runEnd(const RunRecord& record, bool cancelled, char separator,
+                   bool countedLinesOnly = false);
 
 /// One sentence for the whole spectrum: "Neon, B2 = 40 mT: 162 Ionen gezählt, drei Linien;
 /// die stärkste bei Massenzahl 20 mit 137 Ionen". Before the first run: "Neon: noch kein

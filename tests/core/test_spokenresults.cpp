@@ -98,6 +98,9 @@ TEST(SpokenRunEnd, ALineWithoutIonsHasNoPlace) {
     EXPECT_EQ(ms::spoken::runEnd(record, true, ','),
               "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 1: 0 Ionen. "
               "Linie 2: 17,5 cm, 1 Ion.");
+    // A hidden sample's line without an ion is not said.
+    EXPECT_EQ(ms::spoken::runEnd(record, true, ',', true),
+              "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 2: 17,5 cm, 1 Ion.");
 }
 
 TEST(SpokenSummary, OneSentenceForTheWholeSpectrum) {
