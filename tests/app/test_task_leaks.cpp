@@ -288,6 +288,9 @@ TEST_F(HiddenSample, NoChannelNamesTheSampleNorALineNoIonShowed) {
         if (sample == Substance::Mercury) {
             EXPECT_FALSE(unseen.empty()) << "a mercury line without an ion, to look for";
         }
+        for (const QString& said : notifications)
+            EXPECT_FALSE(said.contains(QStringLiteral(": 0 Ionen")))
+                << "a line without an ion said: " << said.toStdString();
 
         bool spokenSpectrum = false;
         for (const auto& [channel, texts] : channels()) {
