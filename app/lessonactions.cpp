@@ -163,8 +163,9 @@ void LessonActions::saveTask() {
     if (const auto& running = form_->model().task.settings()) {
         settings = *running;
     } else {
-        settings.substance = form_->chosenSubstance();
-        settings.seed = freshSeed();
+        // The chosen substance as a hidden sample, which the seed chooses: the file does not
+        // name it to a student who opens it in an editor.
+        settings.seed = ms::presentation::seedChoosing(form_->chosenSubstance(), freshSeed());
     }
     if (taskWindow_) {
         // The window's own text is not written: a file without one shows it in its place.

@@ -109,8 +109,10 @@ void connectPlate() {
 void runEnded(ms::Substance substance, bool cancelled) {
     if (!Form1)
         return;
+    // A hidden sample's lines without an ion are not said: their number would tell it.
     Announcer::say(Form1, fromStd(ms::spoken::runEnd(Form1->session().record(substance), cancelled,
-                                                     ms::toolkit::decimalSeparator())));
+                                                     ms::toolkit::decimalSeparator(),
+                                                     Form1->model().task.hidesSample())));
     // The run's end first, then the fields' news that the run held back.
     fieldNews().flush();
 }

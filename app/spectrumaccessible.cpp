@@ -5,10 +5,12 @@
 
 #include "catalogtext.h"
 #include "platform.h"
+#include "spectrumchart.h"
 #include "spectrumtable.h"
 #include "spokenresults.h"
 #include "tablewalk.h"
 #include "texts/spectrumwindow.h"
+#include "texts/taskwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -16,13 +18,18 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 using ms::presentation::TableCell;
 using ms::presentation::TableKey;
 using ms::toolkit::catalogText;
 namespace spoken = ms::texts::spectrumwindow::spoken;
+namespace chart = ms::presentation::spectrumchart;
+
+using TableRows = std::vector<std::array<std::string, ms::spectrumtable::kColumns>>;
 
 namespace {
 
@@ -45,11 +52,27 @@ public:
     }
     Part part() const { return part_; }
     ms::MassSpectrum spectrum() const { return window_.spectrum(); }
+    bool hiddenSample() const { return window_.options().hiddenSample; }
+
+    /// The table's rows as the window paints them: a row per line, or with a hidden sample
+    /// only the counted or measured lines, with nothing in them that names the substance.
+    TableRows rows() const {
+        const ms::MassSpectrum s = spectrum();
+        const chart::Options options = window_.options();
+        if (options.hiddenSample)
+            return chart::tableRows(s, options);
+        TableRows all;
+        for (std::size_t i = 0; i < s.lines.size(); ++i)
+            all.push_back(ms::spectrumtable::row(s.lines[i], static_cast<int>(i),
+                                                 ms::toolkit::decimalSeparator()));
+        return all;
+    }
+    int rowCount() const { return static_cast<int>(rows().size()); }
 
     /// The table's current cell, within the table as it is now (a run of another substance
     /// may have fewer lines than the one the cell was chosen in).
     TableCell currentCell() const {
-        const int rows = static_cast<int>(spectrum().lines.size());
+        const int rows = rowCount();
         return {std::clamp(current_.row, 0, std::max(0, rows - 1)),
                 std::clamp(current_.column, 0, ms::spectrumtable::kColumns - 1)};
     }
@@ -273,7 +296,7 @@ public:
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return ms::spectrumtable::kColumns; }
-    int rowCount() const override { return static_cast<int>(part()->spectrum().lines.size()); }
+    int rowCount() const override { return part()->rowCount(); }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -285,13 +308,11 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     QString cellText(int row, int column) const {
-        const ms::MassSpectrum s = part()->spectrum();
-        if (row < 0 || row >= static_cast<int>(s.lines.size()) || column < 0 ||
+        const TableRows rows = part()->rows();
+        if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0 ||
             column >= columnCount())
             return {};
-        return fromStd(ms::spectrumtable::row(
-            s.lines[static_cast<std::size_t>(row)], row,
-            ms::toolkit::decimalSeparator())[static_cast<std::size_t>(column)]);
+        return fromStd(rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]);
     }
 
     /// The cell's place on the screen, where the window paints it; row -1 is the header.
@@ -380,8 +401,7 @@ void SpectrumPart::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const TableCell from = currentCell();
-    current_ = ms::presentation::walkTable(from, *key, static_cast<int>(spectrum().lines.size()),
-                                           ms::spectrumtable::kColumns);
+    current_ = ms::presentation::walkTable(from, *key, rowCount(), ms::spectrumtable::kColumns);
     if (current_ != from)
         focusCurrentCell();
 }
@@ -420,10 +440,13 @@ public:
 
     QString text(QAccessible::Text t) const override {
         const auto* part = static_cast<const SpectrumPart*>(widget());
+        if (t == QAccessible::Name && part->part() == Part::Totals)
+            return fromStd(ms::spoken::spectrumTotals(part->spectrum()));
         if (t == QAccessible::Name)
-            return fromStd(part->part() == Part::Chart
-                               ? ms::spoken::spectrumSummary(part->spectrum())
-                               : ms::spoken::spectrumTotals(part->spectrum()));
+            return fromStd(
+                part->hiddenSample()
+                    ? ms::spoken::spectrumSummary(part->spectrum(), ms::texts::taskwindow::kSample)
+                    : ms::spoken::spectrumSummary(part->spectrum()));
         if (t == QAccessible::Description && part->part() == Part::Chart)
             return catalogText(spoken::kChartDescription);
         return QAccessibleWidget::text(t);
@@ -447,7 +470,6 @@ public:
         : QObject(&window), window_(window), chart_(chart), table_(table), totals_(totals) {}
 
     void place() {
-        namespace chart = ms::presentation::spectrumchart;
         const int lines =
             static_cast<int>(chart::shownLines(window_.spectrum(), window_.options()).size());
         const chart::Parts at = chart::parts(window_.width(), window_.height(), lines);

@@ -23,16 +23,22 @@ ms::Substance TForm1::chosenSubstance() const {
 }
 
 void TForm1::showSample(ms::Substance substance, bool hidden) {
+    // The hidden substances' start buttons, boxes and items say "Probe X" as well: a screen
+    // reader's tree lists them, and the one name missing among them would be the sample's.
+    for (const Unit1::SubstanceControls& controls : Unit1::kSubstances) {
+        const ms::presentation::SampleView view =
+            ms::presentation::sampleView(controls.substance, hidden);
+        QPushButton* start = this->*controls.startButton;
+        start->setText(catalogText(view.startButton.caption));
+        start->setAccessibleName(catalogText(view.startButton.accessibleName));
+        start->setAccessibleDescription(catalogText(view.startButton.accessibleDescription));
+        QGroupBox* box = this->*controls.evaluationBox;
+        box->setTitle(catalogText(view.evaluationBox.caption));
+        box->setAccessibleName(catalogText(view.evaluationBox.accessibleName));
+        box->setAccessibleDescription(catalogText(view.evaluationBox.accessibleDescription));
+        RadioGroup1->item(view.radioItem)->setText(catalogText(view.radioText));
+    }
     const ms::presentation::SampleView view = ms::presentation::sampleView(substance, hidden);
-    const Unit1::SubstanceControls& controls = Unit1::controlsOf(substance);
-    QPushButton* start = this->*controls.startButton;
-    start->setText(catalogText(view.startButton.caption));
-    start->setAccessibleName(catalogText(view.startButton.accessibleName));
-    start->setAccessibleDescription(catalogText(view.startButton.accessibleDescription));
-    QGroupBox* box = this->*controls.evaluationBox;
-    box->setTitle(catalogText(view.evaluationBox.caption));
-    box->setAccessibleName(catalogText(view.evaluationBox.accessibleName));
-    box->setAccessibleDescription(catalogText(view.evaluationBox.accessibleDescription));
     // The group shows the sample's item alone, in the first item's place: neither the others
     // nor its place tell which it is.
     QAbstractButton* item = RadioGroup1->item(view.radioItem);
@@ -43,7 +49,6 @@ void TForm1::showSample(ms::Substance substance, bool hidden) {
     } else if (item->pos() == first->pos() && view.radioItem != 0) {
         item->move(sampleItemPlace_);
     }
-    item->setText(catalogText(view.radioText));
     for (int i = 0; i < RadioGroup1->count(); ++i)
         RadioGroup1->item(i)->setVisible(!hidden || i == view.radioItem);
     if (Edit10->text() != catalogText(view.sourceText))

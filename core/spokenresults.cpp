@@ -20,9 +20,8 @@ std::string lineCount(int count) {
     return words + (count == 1 ? " Linie" : " Linien");
 }
 
-std::string fieldPrefix(const MassSpectrum& spectrum) {
-    return std::string(elementName(spectrum.substance)) +
-           ", B2 = " + std::to_string(spectrum.b2Millitesla) + " mT";
+std::string fieldPrefix(const MassSpectrum& spectrum, std::string_view name) {
+    return std::string(name) + ", B2 = " + std::to_string(spectrum.b2Millitesla) + " mT";
 }
 
 } // namespace
@@ -72,30 +71,35 @@ std::optional<double> lineDistance(const RunRecord& record, int lineIndex) {
     return *offset * plate::centimetresPerPixel;
 }
 
-std::string runEnd(const RunRecord& record, bool cancelled, char separator) {
+std::string runEnd(const RunRecord& record, bool cancelled, char separator, bool countedLinesOnly) {
     std::string text = cancelled ? "Lauf abgebrochen: " : "Lauf beendet: ";
     text += std::to_string(record.ionsFlown()) + " Ionen geflogen, " +
             std::to_string(record.ionsAtPassSpeed()) + " gezählt.";
     const std::vector<int>& counts = record.counts();
     for (std::size_t i = 0; i < counts.size(); ++i)
-        text += " " +
-                line(static_cast<int>(i) + 1, lineDistance(record, static_cast<int>(i)), counts[i],
-                     separator) +
-                ".";
+        if (!countedLinesOnly || counts[i] > 0)
+            text += " " +
+                    line(static_cast<int>(i) + 1, lineDistance(record, static_cast<int>(i)),
+                         counts[i], separator) +
+                    ".";
     return text;
 }
 
 std::string spectrumSummary(const MassSpectrum& spectrum) {
+    return spectrumSummary(spectrum, elementName(spectrum.substance));
+}
+
+std::string spectrumSummary(const MassSpectrum& spectrum, std::string_view name) {
     if (!spectrum.hasRun)
-        return std::string(elementName(spectrum.substance)) + ": noch kein Lauf";
+        return std::string(name) + ": noch kein Lauf";
     if (spectrum.ionsAtPassSpeed == 0)
-        return fieldPrefix(spectrum) + ": noch keine Ionen gezählt";
+        return fieldPrefix(spectrum, name) + ": noch keine Ionen gezählt";
     const auto strongest = std::max_element(
         spectrum.lines.begin(), spectrum.lines.end(),
         [](const SpectrumLine& a, const SpectrumLine& b) { return a.count < b.count; });
     const auto withIons = std::count_if(spectrum.lines.begin(), spectrum.lines.end(),
                                         [](const SpectrumLine& l) { return l.count > 0; });
-    return fieldPrefix(spectrum) + ": " + ions(spectrum.ionsAtPassSpeed) + " gezählt, " +
+    return fieldPrefix(spectrum, name) + ": " + ions(spectrum.ionsAtPassSpeed) + " gezählt, " +
            lineCount(static_cast<int>(withIons)) + "; die stärkste bei Massenzahl " +
            std::to_string(strongest->massNumber) + " mit " + ions(strongest->count);
 }

@@ -34,13 +34,22 @@ std::optional<double> lineDistance(const RunRecord& record, int lineIndex);
 
 /// What the end of a run says: "Lauf beendet" or "Lauf abgebrochen", the ions flown and
 /// counted, then every line with its distance and count, lightest first: "Lauf beendet: 200
-/// Ionen geflogen, 162 gezählt. Linie 1: 41,5 cm, 137 Ionen. Linie 2: …".
-std::string runEnd(const RunRecord& record, bool cancelled, char separator);
+/// Ionen geflogen, 162 gezählt. Linie 1: 41,5 cm, 137 Ionen. Linie 2: …". With
+/// `countedLinesOnly` (a hidden sample) the lines without an ion are left out, as the spectrum
+/// window leaves them out.
+std::string runEnd(const RunRecord& record, bool cancelled, char separator,
+                   bool countedLinesOnly = false);
 
 /// One sentence for the whole spectrum: "Neon, B2 = 40 mT: 162 Ionen gezählt, drei Linien;
 /// die stärkste bei Massenzahl 20 mit 137 Ionen". Before the first run: "Neon: noch kein
 /// Lauf"; with nothing counted yet: "Neon, B2 = 40 mT: noch keine Ionen gezählt".
 std::string spectrumSummary(const MassSpectrum& spectrum);
+
+/// The same sentence naming the substance `name`, for a sample whose element is not to be
+/// told ("Probe X, B2 = 40 mT: 23 Ionen gezählt, zwei Linien; die stärkste bei Massenzahl 7 mit
+/// 21 Ionen"). It speaks of the counted lines alone, as the sentence above does: the lines
+/// without an ion, whose mass numbers would name the element, are never said.
+std::string spectrumSummary(const MassSpectrum& spectrum, std::string_view name);
 
 /// The totals under the spectrum's table as one text: "Ionen gestartet: 200, mit 80000 m/s
 /// (gezählt): 162, ohne Spur auf der Photoplatte: 38".

@@ -118,6 +118,18 @@ Substance TaskSettings::sample() const {
     return table[static_cast<std::size_t>(seed % table.size())].substance;
 }
 
+std::uint64_t seedChoosing(Substance substance, std::uint64_t seed) {
+    const auto table = substanceTable();
+    const auto count = static_cast<std::uint64_t>(table.size());
+    std::uint64_t index = 0;
+    while (index < count && table[static_cast<std::size_t>(index)].substance != substance)
+        ++index;
+    const std::uint64_t base = seed - seed % count;
+    if (index <= seed % count || base < count)
+        return base + index;
+    return base - count + index;
+}
+
 TaskFileResult readTaskFile(std::string_view bytes) {
     if (bytes.size() > kTaskFileLimit)
         return failure(std::string(t::kTooLarge));

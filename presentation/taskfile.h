@@ -36,6 +36,11 @@ struct TaskSettings {
     friend bool operator==(const TaskSettings&, const TaskSettings&) = default;
 };
 
+/// The seed nearest below `seed` (or above it, near 0) that chooses `substance` as the sample of
+/// a task naming none (TaskSettings::sample): a task saved with it says "Substanz: zufällig",
+/// and a glance at the file does not tell its hidden sample.
+std::uint64_t seedChoosing(Substance substance, std::uint64_t seed);
+
 /// What reading a task file came to: the settings, or a German message that says what is wrong
 /// with the file (and in which line).
 struct TaskFileResult {

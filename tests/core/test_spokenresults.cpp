@@ -98,6 +98,9 @@ TEST(SpokenRunEnd, ALineWithoutIonsHasNoPlace) {
     EXPECT_EQ(ms::spoken::runEnd(record, true, ','),
               "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 1: 0 Ionen. "
               "Linie 2: 17,5 cm, 1 Ion.");
+    // A hidden sample's line without an ion is not said.
+    EXPECT_EQ(ms::spoken::runEnd(record, true, ',', true),
+              "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 2: 17,5 cm, 1 Ion.");
 }
 
 TEST(SpokenSummary, OneSentenceForTheWholeSpectrum) {
@@ -125,6 +128,45 @@ TEST(SpokenSummary, OneSentenceForTheWholeSpectrum) {
     for (const Row& row : rows)
         EXPECT_EQ(ms::spoken::spectrumSummary(ms::massSpectrum(row.record)), row.expected)
             << row.what;
+}
+
+// A hidden sample is said as "Probe X", and of its lines only those with ions: neither the
+// element nor a mass number that no ion showed is told.
+TEST(SpokenSummary, AHiddenSampleIsSaidAsProbeXWithItsCountedLinesAlone) {
+    struct Row {
+        const char* what;
+        ms::RunRecord record;
+        const char* expected;
+    };
+    ms::RunRecord oneLine(Substance::Mercury);
+    oneLine.startRun(250);
+    oneLine.recordIon(counted(3, 200, 100));
+    ms::RunRecord nothingCounted(Substance::Boron);
+    nothingCounted.startRun(12);
+    nothingCounted.recordIon(stoppedInFilter());
+    const Row rows[] = {
+        {"neon run", neonRun(),
+         "Probe X, B2 = 40 mT: 162 Ionen gezählt, drei Linien; die stärkste bei Massenzahl 20 "
+         "mit 137 Ionen"},
+        {"one line of seven", oneLine,
+         "Probe X, B2 = 250 mT: 1 Ion gezählt, eine Linie; die stärkste bei Massenzahl 200 mit "
+         "1 Ion"},
+        {"nothing counted yet", nothingCounted, "Probe X, B2 = 12 mT: noch keine Ionen gezählt"},
+        {"before the first run", ms::RunRecord(Substance::Magnesium), "Probe X: noch kein Lauf"},
+    };
+    for (const Row& row : rows) {
+        const ms::MassSpectrum spectrum = ms::massSpectrum(row.record);
+        const std::string said = ms::spoken::spectrumSummary(spectrum, "Probe X");
+        EXPECT_EQ(said, row.expected) << row.what;
+        EXPECT_EQ(said.find(ms::spoken::elementName(spectrum.substance)), std::string::npos)
+            << row.what;
+        for (const ms::SpectrumLine& line : spectrum.lines) {
+            if (line.count == 0) {
+                EXPECT_EQ(said.find(std::to_string(line.massNumber)), std::string::npos)
+                    << row.what << ": " << line.massNumber;
+            }
+        }
+    }
 }
 
 TEST(SpokenSummary, TheTotalsUnderTheTable) {

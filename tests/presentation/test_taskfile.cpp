@@ -4,7 +4,11 @@
 
 #include "taskfile.h"
 
+#include "substances.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include <string>
 
@@ -135,6 +139,24 @@ TEST(TaskFile, RandomSubstanceFollowsTheSeed) {
     EXPECT_FALSE(result.settings->substance);
     // 4711 = 5 × 942 + 1: the second substance of the table.
     EXPECT_EQ(result.settings->sample(), Substance::Boron);
+}
+
+// A hidden sample saved behind "zufällig": a seed near the one asked for chooses it, for every
+// substance and at both ends of the seeds' range, and the file names no substance.
+TEST(TaskFile, ASeedChoosesTheHiddenSampleSoTheFileNeedNotNameIt) {
+    const std::uint64_t seeds[] = {0, 1, 4, 5, 4711, 18446744073709551615u, 18446744073709551614u};
+    for (const ms::SubstanceData& data : ms::substanceTable())
+        for (const std::uint64_t seed : seeds) {
+            TaskSettings settings;
+            settings.seed = ms::presentation::seedChoosing(data.substance, seed);
+            EXPECT_EQ(settings.sample(), data.substance) << data.name << " near " << seed;
+            EXPECT_LT(settings.seed > seed ? settings.seed - seed : seed - settings.seed, 5u)
+                << data.name << " near " << seed;
+            const std::string file = writeTaskFile(settings);
+            EXPECT_EQ(file.find(data.name), std::string::npos) << file;
+            EXPECT_EQ(file.find(std::string("Substanz: ") + data.symbol), std::string::npos)
+                << file;
+        }
 }
 
 TEST(TaskFile, WhatTheWriterWritesReadsBackTheSame) {
