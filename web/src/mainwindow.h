@@ -63,7 +63,6 @@ public:
     int b2() const { return model_.b2(); }
     int item() const { return model_.item(); }
     const std::vector<int>& counters() const { return model_.run.counters(); }
-    const ms::presentation::MainWindowModel& model() const { return model_; }
 
     /// An image control's picture ("Image1" the apparatus, "Image2" the plate), or nullptr.
     const Picture16* picture(std::string_view control) const;
