@@ -9,19 +9,9 @@
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("fs");
-const { desktopRun, openPage, runToEnd, firstDifference } = require("./harness.js");
+const { desktopRun, runToEnd, firstDifference, withPage } = require("./harness.js");
 
 const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren", "Ergebnisse speichern …"];
-
-async function withPage(options, body) {
-  const opened = await openPage(options);
-  try {
-    await body(opened);
-    assert.deepStrictEqual(opened.errors, [], "errors raised in the page");
-  } finally {
-    await opened.close();
-  }
-}
 
 const control = (name) => `#Form1 [data-name="${name}"]`;
 const focusedName = (page) => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.textContent);

@@ -2,6 +2,7 @@
 // chromium driven by playwright-core, and the desktop program's reference runs.
 "use strict";
 
+const assert = require("node:assert");
 const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
@@ -129,4 +130,19 @@ function firstDifference(a, b, width) {
   return null;
 }
 
-module.exports = { SITE, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, field, runToEnd, canvasRgb, firstDifference };
+/** Runs `body` with a fresh page, asserts that the page raised no error, and closes the page
+ * whatever happens. */
+async function withPage(options, body) {
+  const opened = await openPage(options);
+  try {
+    await body(opened);
+    assert.deepStrictEqual(opened.errors, [], "errors raised in the page");
+  } finally {
+    await opened.close();
+  }
+}
+
+module.exports = {
+  SITE, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, withPage, field, runToEnd,
+  canvasRgb, firstDifference,
+};

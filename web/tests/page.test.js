@@ -4,18 +4,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { desktopRun, openPage, field, runToEnd, canvasRgb, firstDifference } = require("./harness.js");
-
-/** Runs `body` with a fresh page and closes it whatever happens. */
-async function withPage(options, body) {
-  const opened = await openPage(options);
-  try {
-    await body(opened);
-    assert.deepStrictEqual(opened.errors, [], "errors raised in the page");
-  } finally {
-    await opened.close();
-  }
-}
+const { desktopRun, field, runToEnd, canvasRgb, firstDifference, withPage } = require("./harness.js");
 
 /** The plate's client position of column `column`, row `row`. */
 async function platePoint(page, column, row = 40) {

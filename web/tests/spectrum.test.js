@@ -7,17 +7,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { axeViolations, desktopRun, openPage, field, runToEnd } = require("./harness.js");
-
-async function withPage(options, body) {
-  const opened = await openPage(options);
-  try {
-    await body(opened);
-    assert.deepStrictEqual(opened.errors, [], "errors raised in the page");
-  } finally {
-    await opened.close();
-  }
-}
+const { axeViolations, desktopRun, field, runToEnd, withPage } = require("./harness.js");
 
 /** Opens the spectrum window by a right click on the apparatus picture and its first entry. */
 async function openSpectrum(page) {
