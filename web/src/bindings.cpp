@@ -2,6 +2,7 @@
 // handlers (each returning its changes as JSON) and the pictures as RGBA pixels.
 
 #include "filterwindow.h"
+#include "jsvalues.h"
 #include "mainwindow.h"
 #include "pixels.h"
 
@@ -22,20 +23,8 @@ std::string rowsJson() {
     return ms::presentation::rowsAsJson(ms::presentation::allWindowRows());
 }
 
-/// A picture as {width, height, rgba: Uint8Array (a copy)}, or null.
-val toJs(const ms::web::RgbaPicture& picture) {
-    if (picture.width == 0)
-        return val::null();
-    val out = val::object();
-    out.set("width", picture.width);
-    out.set("height", picture.height);
-    const auto view = emscripten::typed_memory_view(picture.rgba.size(), picture.rgba.data());
-    out.set("rgba", val::global("Uint8ClampedArray").new_(view));
-    return out;
-}
-
 val builtinPicture(const std::string& name) {
-    return toJs(ms::web::builtinPictureRgba(name));
+    return ms::web::pictureValue(ms::web::builtinPictureRgba(name));
 }
 
 /// The part of an image control's picture that changed since the last look, as
@@ -47,7 +36,7 @@ template <typename Window> val changedPixels(Window& window, const std::string& 
     const ms::PixelRect r = window.takeDirty(control);
     if (r.isEmpty())
         return val::null();
-    val out = toJs(ms::web::rgbaOf(*picture, r));
+    val out = ms::web::pictureValue(ms::web::rgbaOf(*picture, r));
     out.set("x", r.x0);
     out.set("y", r.y0);
     return out;
@@ -57,7 +46,8 @@ val wholePicture(const MainWindow& window, const std::string& control) {
     const ms::Picture16* picture = window.picture(control);
     if (!picture)
         return val::null();
-    return toJs(ms::web::rgbaOf(*picture, {0, 0, picture->width() - 1, picture->height() - 1}));
+    return ms::web::pictureValue(
+        ms::web::rgbaOf(*picture, {0, 0, picture->width() - 1, picture->height() - 1}));
 }
 
 val counters(const MainWindow& window) {

@@ -4,6 +4,7 @@
 // speichern …", the picture that "Bild speichern …" saves, and the texts of the page's own
 // parts.
 
+#include "jsvalues.h"
 #include "mainwindow.h"
 #include "pixels.h"
 
@@ -228,12 +229,7 @@ val savedPicture(const MainWindow& main) {
         *apparatus, *plate, ms::plate::kLeftColumn, rows.find("Image2")->place.top - image.top);
     const ms::web::RgbaPicture rgba =
         ms::web::rgbaOf(picture, {0, 0, picture.width() - 1, picture.height() - 1});
-    val out = val::object();
-    out.set("width", rgba.width);
-    out.set("height", rgba.height);
-    const auto view = emscripten::typed_memory_view(rgba.rgba.size(), rgba.rgba.data());
-    out.set("rgba", val::global("Uint8ClampedArray").new_(view));
-    return out;
+    return ms::web::pictureValue(rgba);
 }
 
 /// The cell of a table of `rows` × `columns` reached from (`row`, `column`) by the key named
