@@ -103,29 +103,41 @@ TEST(SpokenRunEnd, ALineWithoutIonsHasNoPlace) {
               "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 2: 17,5 cm, 1 Ion.");
 }
 
+// A row of the summaries' tables: a run's record and the sentence said of its spectrum.
+struct SummaryRow {
+    const char* what;
+    ms::RunRecord record;
+    const char* expected;
+};
+
+// A mercury run at 250 mT with one ion counted on line 200.
+ms::RunRecord mercuryOneIon() {
+    ms::RunRecord record(Substance::Mercury);
+    record.startRun(250);
+    record.recordIon(counted(3, 200, 100));
+    return record;
+}
+
+// A boron run at 12 mT whose only ion stopped in the filter.
+ms::RunRecord boronNothingCounted() {
+    ms::RunRecord record(Substance::Boron);
+    record.startRun(12);
+    record.recordIon(stoppedInFilter());
+    return record;
+}
+
 TEST(SpokenSummary, OneSentenceForTheWholeSpectrum) {
-    struct Row {
-        const char* what;
-        ms::RunRecord record;
-        const char* expected;
-    };
-    ms::RunRecord oneLine(Substance::Mercury);
-    oneLine.startRun(250);
-    oneLine.recordIon(counted(3, 200, 100));
-    ms::RunRecord nothingCounted(Substance::Boron);
-    nothingCounted.startRun(12);
-    nothingCounted.recordIon(stoppedInFilter());
-    const Row rows[] = {
+    const SummaryRow rows[] = {
         {"neon run", neonRun(),
          "Neon, B2 = 40 mT: 162 Ionen gezählt, drei Linien; die stärkste bei Massenzahl 20 mit "
          "137 Ionen"},
-        {"a single ion", oneLine,
+        {"a single ion", mercuryOneIon(),
          "Quecksilber, B2 = 250 mT: 1 Ion gezählt, eine Linie; die stärkste bei Massenzahl "
          "200 mit 1 Ion"},
-        {"nothing counted yet", nothingCounted, "Bor, B2 = 12 mT: noch keine Ionen gezählt"},
+        {"nothing counted yet", boronNothingCounted(), "Bor, B2 = 12 mT: noch keine Ionen gezählt"},
         {"before the first run", ms::RunRecord(Substance::Magnesium), "Magnesium: noch kein Lauf"},
     };
-    for (const Row& row : rows)
+    for (const SummaryRow& row : rows)
         EXPECT_EQ(ms::spoken::spectrumSummary(ms::massSpectrum(row.record)), row.expected)
             << row.what;
 }
@@ -133,28 +145,18 @@ TEST(SpokenSummary, OneSentenceForTheWholeSpectrum) {
 // A hidden sample is said as "Probe X", and of its lines only those with ions: neither the
 // element nor a mass number that no ion showed is told.
 TEST(SpokenSummary, AHiddenSampleIsSaidAsProbeXWithItsCountedLinesAlone) {
-    struct Row {
-        const char* what;
-        ms::RunRecord record;
-        const char* expected;
-    };
-    ms::RunRecord oneLine(Substance::Mercury);
-    oneLine.startRun(250);
-    oneLine.recordIon(counted(3, 200, 100));
-    ms::RunRecord nothingCounted(Substance::Boron);
-    nothingCounted.startRun(12);
-    nothingCounted.recordIon(stoppedInFilter());
-    const Row rows[] = {
+    const SummaryRow rows[] = {
         {"neon run", neonRun(),
          "Probe X, B2 = 40 mT: 162 Ionen gezählt, drei Linien; die stärkste bei Massenzahl 20 "
          "mit 137 Ionen"},
-        {"one line of seven", oneLine,
+        {"one line of seven", mercuryOneIon(),
          "Probe X, B2 = 250 mT: 1 Ion gezählt, eine Linie; die stärkste bei Massenzahl 200 mit "
          "1 Ion"},
-        {"nothing counted yet", nothingCounted, "Probe X, B2 = 12 mT: noch keine Ionen gezählt"},
+        {"nothing counted yet", boronNothingCounted(),
+         "Probe X, B2 = 12 mT: noch keine Ionen gezählt"},
         {"before the first run", ms::RunRecord(Substance::Magnesium), "Probe X: noch kein Lauf"},
     };
-    for (const Row& row : rows) {
+    for (const SummaryRow& row : rows) {
         const ms::MassSpectrum spectrum = ms::massSpectrum(row.record);
         const std::string said = ms::spoken::spectrumSummary(spectrum, "Probe X");
         EXPECT_EQ(said, row.expected) << row.what;
