@@ -292,11 +292,17 @@
           caption.textContent = row.caption;
           caption.setAttribute("aria-hidden", "true");
           el.appendChild(caption);
+          // The items share the box's height below its caption evenly, each centred in its
+          // share, as the classic radio group of the desktop program lays them out.
+          const captionHeight = 12;
+          const itemHeight = 20;
+          const share = Math.max(1, Math.floor((height - captionHeight - 4) / row.lines.length));
           row.lines.forEach((item, i) => {
             const label = document.createElement("label");
             label.className = "ctl radio";
             label.style.left = "2px";
-            label.style.top = 14 + i * 20 + "px";
+            label.style.top =
+              captionHeight + i * share + Math.floor((share - itemHeight) / 2) + "px";
             label.style.width = width - 8 + "px";
             const input = document.createElement("input");
             input.type = "radio";
