@@ -2,10 +2,10 @@
 
 #include "classiccolours.h"
 
+#include "radiogroupitems.h"
+
 #include <QKeyEvent>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace ms::toolkit {
 
@@ -85,17 +85,17 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
     layoutItems();
 }
 
-// The items share the box's height below the caption evenly, as a classic radio group does.
 void RadioGroup::layoutItems() {
     const auto list = buttons_.buttons();
     if (list.isEmpty())
         return;
-    const int top = fontMetrics().height();
-    const int rowHeight = std::max(1, (height() - top - 4) / static_cast<int>(list.size()));
-    for (int i = 0; i < list.size(); ++i) {
+    const int count = static_cast<int>(list.size());
+    for (int i = 0; i < count; ++i) {
         QAbstractButton* b = buttons_.button(i);
         const int h = b->sizeHint().height();
-        b->setGeometry(8, top + i * rowHeight + (rowHeight - h) / 2, width() - 12, h);
+        b->setGeometry(
+            8, ms::presentation::radioItemTop(height(), fontMetrics().height(), h, count, i),
+            width() - 12, h);
     }
 }
 

@@ -292,17 +292,16 @@
           caption.textContent = row.caption;
           caption.setAttribute("aria-hidden", "true");
           el.appendChild(caption);
-          // The items share the box's height below its caption evenly, each centred in its
-          // share, as the classic radio group of the desktop program lays them out.
+          // The items' places follow the classic radio group's rule in the module, which the
+          // desktop program's radio group follows too.
           const captionHeight = 12;
           const itemHeight = 20;
-          const share = Math.max(1, Math.floor((height - captionHeight - 4) / row.lines.length));
           row.lines.forEach((item, i) => {
             const label = document.createElement("label");
             label.className = "ctl radio";
             label.style.left = "2px";
             label.style.top =
-              captionHeight + i * share + Math.floor((share - itemHeight) / 2) + "px";
+              api.radioItemTop(height, captionHeight, itemHeight, row.lines.length, i) + "px";
             label.style.width = width - 8 + "px";
             const input = document.createElement("input");
             input.type = "radio";

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "pixels.h"
 
+#include "radiogroupitems.h"
 #include "rowsjson.h"
 #include "windowrows.h"
 
@@ -105,6 +106,7 @@ void seed(MainWindow& w, double value) {
 EMSCRIPTEN_BINDINGS(massenspektrograph) {
     emscripten::function("rowsJson", &rowsJson);
     emscripten::function("builtinPicture", &builtinPicture);
+    emscripten::function("radioItemTop", &ms::presentation::radioItemTop);
     emscripten::class_<MainWindow>("MainWindow")
         .constructor<>()
         .function("create", &create)
