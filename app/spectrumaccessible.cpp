@@ -10,7 +10,6 @@
 #include "spokenresults.h"
 #include "tablewalk.h"
 #include "texts/spectrumwindow.h"
-#include "texts/taskwindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -443,10 +442,8 @@ public:
         if (t == QAccessible::Name && part->part() == Part::Totals)
             return fromStd(ms::spoken::spectrumTotals(part->spectrum()));
         if (t == QAccessible::Name)
-            return fromStd(
-                part->hiddenSample()
-                    ? ms::spoken::spectrumSummary(part->spectrum(), ms::texts::taskwindow::kSample)
-                    : ms::spoken::spectrumSummary(part->spectrum()));
+            return fromStd(ms::presentation::spectrumchart::summarySentence(part->spectrum(),
+                                                                            part->hiddenSample()));
         if (t == QAccessible::Description && part->part() == Part::Chart)
             return catalogText(spoken::kChartDescription);
         return QAccessibleWidget::text(t);

@@ -1,6 +1,9 @@
 #include "spectrumchart.h"
 
 #include "texts/spectrumwindow.h"
+#include "texts/taskwindow.h"
+
+#include "spokenresults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,6 +299,11 @@ std::vector<Primitive> draw(const MassSpectrum& spectrum, const Options& options
               Ink::WindowText,
               Font::Normal});
     return out;
+}
+
+std::string summarySentence(const MassSpectrum& spectrum, bool hiddenSample) {
+    return hiddenSample ? ms::spoken::spectrumSummary(spectrum, ms::texts::taskwindow::kSample)
+                        : ms::spoken::spectrumSummary(spectrum);
 }
 
 } // namespace ms::presentation::spectrumchart

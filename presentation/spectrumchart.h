@@ -100,6 +100,10 @@ std::vector<int> shownLines(const MassSpectrum& spectrum, const Options& options
 std::vector<std::array<std::string, spectrumtable::kColumns>>
 tableRows(const MassSpectrum& spectrum, const Options& options);
 
+/// The chart in one sentence, as a screen reader says it: a hidden sample is named "Probe X"
+/// and only its counted lines are told.
+std::string summarySentence(const MassSpectrum& spectrum, bool hiddenSample);
+
 /// Every primitive of the window in a client area of `width` × `height`, in the order they are
 /// drawn.
 std::vector<Primitive> draw(const MassSpectrum& spectrum, const Options& options, int width,

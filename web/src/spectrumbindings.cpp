@@ -168,7 +168,9 @@ public:
     }
 
     /// The chart in one sentence and the totals under the table, as a screen reader says them.
-    std::string summary() const { return ms::spoken::spectrumSummary(spectrum()); }
+    std::string summary() const {
+        return chart::summarySentence(spectrum(), main_.model().task.hidesSample());
+    }
     std::string totals() const { return ms::spoken::spectrumTotals(spectrum()); }
 
 private:
