@@ -6,6 +6,7 @@
 
 #include "platetest.h"
 
+#include "mainwindowscenes.h"
 #include "numberformat.h"
 #include "picturelibrary.h"
 #include "platform.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -352,6 +354,26 @@ protected:
         return ms::textToReal(Form1->Edit13->text().toStdString(), ',');
     }
 
+    /// Whether a counted line left a mark that can be seen. A mark on the plate's top or
+    /// bottom row is green on green and cannot be told from the plate, so a line of one or two
+    /// ions can have all of its marks hidden there. A line without a visible mark must still
+    /// have landed where its mass number says, and have few ions.
+    bool checkHiddenLine(ms::Substance substance, int massNumber, int count,
+                         const std::map<int, int>& marks) {
+        const std::optional<int> column =
+            ms::presentation::scenes::lineColumn(Form1->model(), substance, massNumber);
+        if (!column) {
+            ADD_FAILURE() << "the counted line " << massNumber << " has landed nowhere";
+            return false;
+        }
+        for (int c = *column - 1; c <= *column + 1; ++c)
+            if (marks.count(c))
+                return false;
+        EXPECT_LE(count, 3) << "no marks of the counted line " << massNumber;
+        EXPECT_NEAR(massAt(*column), massNumber, 1.0) << "line " << massNumber;
+        return true;
+    }
+
     /// The counted ions per mass number, from the counter fields.
     static std::map<int, int> counted(std::initializer_list<std::pair<int, QLineEdit*>> fields) {
         std::map<int, int> counts;
@@ -365,14 +387,18 @@ protected:
 TEST_F(PlateAfterRun, EachNeonLineMeasuresItsMassNumber) {
     QTest::mouseClick(Form1->BitBtn4, Qt::LeftButton);
     scenes::waitForRunEnd();
-    const std::map<int, int> counts =
+    std::map<int, int> counts =
         counted({{20, Form1->Edit19}, {21, Form1->Edit20}, {22, Form1->Edit22}});
     ASSERT_FALSE(counts.empty());
+    const std::map<int, int> marked = marksPerColumn();
+    std::erase_if(counts, [&](const auto& line) {
+        return checkHiddenLine(ms::Substance::Neon, line.first, line.second, marked);
+    });
 
     // The neon lines lie far apart: a gap of unmarked columns separates them.
     std::vector<std::map<int, int>> lines;
     int previous = -10;
-    for (const auto& [column, marks] : marksPerColumn()) {
+    for (const auto& [column, marks] : marked) {
         if (column > previous + 1)
             lines.emplace_back();
         lines.back()[column] = marks;
@@ -410,8 +436,9 @@ TEST_F(PlateAfterRun, EveryMercuryMarkMeasuresACountedMassNumber) {
 
     // Neighbouring mercury lines touch; every marked column lies within one unit of a line
     // that was counted, and every counted line has marks within one unit of its mass number.
+    const std::map<int, int> marked = marksPerColumn();
     std::map<int, bool> found;
-    for (const auto& [column, marks] : marksPerColumn()) {
+    for (const auto& [column, marks] : marked) {
         const double mass = massAt(column);
         bool nearALine = false;
         for (const auto& [massNumber, count] : counts)
@@ -422,7 +449,10 @@ TEST_F(PlateAfterRun, EveryMercuryMarkMeasuresACountedMassNumber) {
         EXPECT_TRUE(nearALine) << "column " << column << " measures " << mass;
     }
     for (const auto& [massNumber, count] : counts)
-        EXPECT_TRUE(found[massNumber]) << "no marks of the counted line " << massNumber;
+        if (!found[massNumber]) {
+            EXPECT_TRUE(checkHiddenLine(ms::Substance::Mercury, massNumber, count, marked))
+                << "the marks of the counted line " << massNumber << " measure another mass";
+        }
 }
 
 TEST_F(PlateAfterRun, MovingB2AfterTheRunScalesTheMassOfALine) {
