@@ -341,9 +341,10 @@ TEST(NeutralBox, ShowsTheCountedLinesAndGivesEveryBoxItsOwnCountsBack) {
             }
             // The run wrote no field outside the neutral box's lines but the ion number.
             for (const auto& [control, text] : shown.texts) {
+                const std::string& name = control;
                 const bool boxLine =
                     std::any_of(box.lines.begin(), box.lines.end(),
-                                [&](const auto& line) { return line.countField == control; });
+                                [&](const auto& line) { return line.countField == name; });
                 if (!boxLine && control != "Edit1") {
                     const auto was = written.find(control);
                     EXPECT_TRUE(was != written.end() && was->second == text) << control;
