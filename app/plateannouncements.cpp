@@ -3,7 +3,6 @@
 #include "announcer.h"
 #include "fieldnews.h"
 #include "unit1.h"
-#include "unit1_substances.h"
 
 #include "catalogtext.h"
 #include "numberformat.h"
@@ -27,8 +26,7 @@ QString fromStd(const std::string& text) {
 }
 
 const ms::RunRecord& shownRecord() {
-    return Form1->session().record(
-        Unit1::kSubstances[static_cast<std::size_t>(Form1->RadioGroup1->itemIndex())].substance);
+    return Form1->session().record(Form1->chosenSubstance());
 }
 
 /// True while the plate's own line walk moves the cursor: the line's sentence names the

@@ -58,11 +58,10 @@ QString standardSaveFileAsker(QWidget* parent, const QString& caption, const QSt
 
 ResultsMenu::SaveFileAsker saveFileAsker = standardSaveFileAsker;
 
-/// The substance selected in the main window's substance box.
+/// The substance the main window works with: the chosen one, a hidden sample's too (whose
+/// substance box then shows an item that is not the sample's).
 ms::Substance currentSubstance(const TForm1& form) {
-    const int item = std::clamp(form.RadioGroup1->itemIndex(), 0,
-                                static_cast<int>(Unit1::kSubstances.size()) - 1);
-    return Unit1::kSubstances[static_cast<std::size_t>(item)].substance;
+    return form.chosenSubstance();
 }
 
 /// The program's name of a substance: its item in the substance box.

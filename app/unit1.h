@@ -111,9 +111,9 @@ public:
 
     // The lesson's task (unit1_task.cpp).
     /// Starts a task: a hidden sample shows as "Probe X" in the substance group, the ion
-    /// source box, on the start button and the evaluation box, is chosen as a substance choice
-    /// chooses it (B2 as it stood, or as the task fixes it), and the substance group is
-    /// disabled; a fixed B2 disables the scroll bar.
+    /// source box, on the start button and the evaluation box, which has the same layout for
+    /// every sample, is chosen as a substance choice chooses it (B2 as it stood, or as the
+    /// task fixes it), and the substance group is disabled; a fixed B2 disables the scroll bar.
     void beginTask(const ms::presentation::TaskSettings& settings);
     /// Ends the task, and a run going on with it. `solved`: the sample stays chosen, with its own
     /// texts, so the run on the plate shows what it was; otherwise the substance chosen before
@@ -150,14 +150,11 @@ private:
     /// (unit1_changes.cpp); an error it met goes to the standard error box.
     void showChanges(const ms::presentation::MainWindowChanges& changes);
 
-    /// Shows the texts of the chosen substance, hidden or not.
-    void showSample(ms::Substance substance, bool hidden);
+    /// Shows every substance's texts, or "Probe X" in their place while the sample is hidden.
+    void showSample(bool hidden);
     /// The window's controls by name, as the model names them.
     BuiltControls controls_;
     QTimer* runTimer_ = nullptr;
-    /// The substance chosen when the task began, and where the sample's radio item stood.
-    ms::Substance substanceBeforeTask_ = ms::Substance::Neon;
-    QPoint sampleItemPlace_;
     ResultsMenu* resultsMenu_ = nullptr;
     bool closing_ = false;
 };

@@ -8,21 +8,40 @@
 #include "resultsmenu.h"
 
 #include "catalogtext.h"
-#include "platemeasurement.h"
 #include "sampleview.h"
-#include "texts/mainwindow.h"
-
-#include <QTimer>
-
-#include <cstddef>
 
 using ms::toolkit::catalogText;
+
+namespace {
+
+/// Whether `control` is one of the five start buttons, which lie on one another.
+bool isStartButton(const TForm1& form, const QWidget* control) {
+    for (const Unit1::SubstanceControls& controls : Unit1::kSubstances)
+        if (control == form.*controls.startButton)
+            return true;
+    return false;
+}
+
+/// Gives the keyboard focus of the window to the start button shown, where a start button had
+/// it: a task shows another start button in the same place, and a keyboard user's Return
+/// should start its run as before.
+void keepStartButtonFocus(TForm1& form, const QWidget* hadFocus) {
+    if (!isStartButton(form, hadFocus))
+        return;
+    for (const Unit1::SubstanceControls& controls : Unit1::kSubstances)
+        if (QPushButton* start = form.*controls.startButton; start->isVisibleTo(&form)) {
+            start->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+} // namespace
 
 ms::Substance TForm1::chosenSubstance() const {
     return model_->chosenSubstance();
 }
 
-void TForm1::showSample(ms::Substance substance, bool hidden) {
+void TForm1::showSample(bool hidden) {
     // The hidden substances' start buttons, boxes and items say "Probe X" as well: a screen
     // reader's tree lists them, and the one name missing among them would be the sample's.
     for (const Unit1::SubstanceControls& controls : Unit1::kSubstances) {
@@ -36,23 +55,11 @@ void TForm1::showSample(ms::Substance substance, bool hidden) {
         box->setTitle(catalogText(view.evaluationBox.caption));
         box->setAccessibleName(catalogText(view.evaluationBox.accessibleName));
         box->setAccessibleDescription(catalogText(view.evaluationBox.accessibleDescription));
-        RadioGroup1->item(view.radioItem)->setText(catalogText(view.radioText));
+        QAbstractButton* item = RadioGroup1->item(view.radioItem);
+        item->setText(catalogText(view.radioText));
+        // The group shows one item, in its own place: the same for every sample.
+        item->setVisible(ms::presentation::radioItemShown(view.radioItem, hidden));
     }
-    const ms::presentation::SampleView view = ms::presentation::sampleView(substance, hidden);
-    // The group shows the sample's item alone, in the first item's place: neither the others
-    // nor its place tell which it is.
-    QAbstractButton* item = RadioGroup1->item(view.radioItem);
-    QAbstractButton* first = RadioGroup1->item(0);
-    if (hidden) {
-        sampleItemPlace_ = item->pos();
-        item->move(first->pos());
-    } else if (item->pos() == first->pos() && view.radioItem != 0) {
-        item->move(sampleItemPlace_);
-    }
-    for (int i = 0; i < RadioGroup1->count(); ++i)
-        RadioGroup1->item(i)->setVisible(!hidden || i == view.radioItem);
-    if (Edit10->text() != catalogText(view.sourceText))
-        Edit10->setText(catalogText(view.sourceText));
     // The spectrum window names no mass number that was neither counted nor measured, and
     // nothing else that would name the sample.
     if (resultsMenu_ && resultsMenu_->spectrumWindow())
@@ -63,37 +70,22 @@ void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {
     if (model_->task.active())
         endTask(false);
     abandonRun();
-    substanceBeforeTask_ = chosenSubstance();
-    model_->beginTask(settings);
-    const ms::Substance sample = settings.sample();
     if (settings.hidden)
-        showSample(sample, true);
-    // The sample is chosen as a click on its item chooses it, also when it is chosen already:
-    // the pictures are fresh, the mass fields empty.
-    if (RadioGroup1->itemIndex() != Unit1::itemOf(sample))
-        RadioGroup1->setItemIndex(Unit1::itemOf(sample));
-    else
-        showChanges(model_->chooseAgain());
-    RadioGroup1->setEnabled(model_->substanceChoiceAllowed());
-    ScrollBar1->setEnabled(model_->b2Allowed());
+        showSample(true);
+    const QWidget* hadFocus = focusWidget();
+    showChanges(model_->beginTask(settings));
+    keepStartButtonFocus(*this, hadFocus);
 }
 
 void TForm1::endTask(bool solved) {
     if (!model_->task.active())
         return;
     abandonRun();
-    const ms::Substance sample = chosenSubstance();
     const bool wasHidden = model_->task.hidesSample();
-    model_->endTask();
+    const ms::presentation::MainWindowChanges changes = model_->endTask(solved);
     if (wasHidden)
-        showSample(sample, false);
-    RadioGroup1->setEnabled(true);
-    ScrollBar1->setEnabled(true);
-    if (solved)
-        return;
-    showChanges(model_->predictionMark(false));
-    if (RadioGroup1->itemIndex() != Unit1::itemOf(substanceBeforeTask_))
-        RadioGroup1->setItemIndex(Unit1::itemOf(substanceBeforeTask_));
-    else
-        showChanges(model_->chooseAgain());
+        showSample(false);
+    const QWidget* hadFocus = focusWidget();
+    showChanges(changes);
+    keepStartButtonFocus(*this, hadFocus);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace ms::presentation {
@@ -29,23 +30,52 @@ const ScrollRange& b2Range() {
     return kMainWindowRows.find(kB2Bar)->range;
 }
 
+/// Shows `startButton` and `evaluationBox` and hides the other start buttons and boxes.
+void showOnly(std::string_view startButton, std::string_view evaluationBox,
+              MainWindowChanges& changes) {
+    for (const SubstanceControlNames& s : mainWindowSubstances()) {
+        changes.visible(s.startButton, s.startButton == startButton);
+        changes.visible(s.evaluationBox, s.evaluationBox == evaluationBox);
+    }
+}
+
 /// Shows the start button and evaluation box of `chosen` and hides those of the others.
 void showOnly(const SubstanceControlNames& chosen, MainWindowChanges& changes) {
-    for (const SubstanceControlNames& s : mainWindowSubstances()) {
-        changes.visible(s.startButton, &s == &chosen);
-        changes.visible(s.evaluationBox, &s == &chosen);
-    }
+    showOnly(chosen.startButton, chosen.evaluationBox, changes);
 }
 
 const SubstanceControlNames& rowOf(int item) {
     return mainWindowSubstances()[static_cast<std::size_t>(item)];
 }
 
+int itemOf(Substance substance) {
+    return static_cast<int>(&substanceControlNames(substance) - mainWindowSubstances().data());
+}
+
+/// What the counter fields of every substance show at first, as the window's description has
+/// them.
+std::vector<std::vector<std::string>> describedCounters() {
+    std::vector<std::vector<std::string>> texts;
+    for (const SubstanceControlNames& s : mainWindowSubstances()) {
+        std::vector<std::string>& fields = texts.emplace_back();
+        for (std::string_view field : s.counterFields)
+            fields.emplace_back(kMainWindowRows.find(field)->caption);
+    }
+    return texts;
+}
+
+std::vector<std::string> countTexts(const std::vector<int>& counters) {
+    std::vector<std::string> texts;
+    for (const int count : counters)
+        texts.push_back(std::to_string(count));
+    return texts;
+}
+
 } // namespace
 
 MainWindowModel::MainWindowModel(RandomStream& stream)
-    : run(session, stream), plate(run.PathState, session), stream_(stream),
-      b2_(b2Range().position) {}
+    : run(session, stream), plate(run.PathState, session), stream_(stream), b2_(b2Range().position),
+      counterTexts_(describedCounters()) {}
 
 MainWindowChanges MainWindowModel::create() {
     MainWindowChanges changes;
@@ -72,7 +102,7 @@ MainWindowChanges MainWindowModel::create() {
 MainWindowChanges MainWindowModel::choose(int item) {
     MainWindowChanges changes;
     const int items = static_cast<int>(mainWindowSubstances().size());
-    if (item == item_ || item < 0 || item >= items)
+    if (item == item_ || item < 0 || item >= items || task.hidesSample())
         return changes;
     item_ = item;
     changes.selected(kSubstanceGroup, item);
@@ -91,7 +121,10 @@ void MainWindowModel::chooseItem(int item, MainWindowChanges& changes) {
     freshPictures(changes);
     changes.text(kIonNumber, ms::texts::mainwindow::kNoIon);
     moveB2(b2OnChoice(chosen.b2Position, b2_), changes);
-    showOnly(chosen, changes);
+    if (task.hidesSample())
+        showOnly(neutralBox().startButton, neutralBox().evaluationBox, changes);
+    else
+        showOnly(chosen, changes);
     changes.text(kIonSource, sampleView(chosen.substance, task.hidesSample()).sourceText);
     // The masses measured so far go with the mass fields; the spectrum shows the new substance.
     for (const SubstanceControlNames& s : mainWindowSubstances())
@@ -130,6 +163,9 @@ void MainWindowModel::freshPictures(MainWindowChanges& changes) {
 
 MainWindowChanges MainWindowModel::start(Substance substance) {
     MainWindowChanges changes;
+    // Every start button says "start (Probe X)" while the sample is hidden, and starts it.
+    if (task.hidesSample())
+        substance = chosenSubstance();
     changes.mark(kPlate, -1);
     show(run.start(substance, b2_), changes);
     return changes;
@@ -148,12 +184,12 @@ MainWindowChanges MainWindowModel::flyNextIon(Canvas& apparatus, Canvas& plateCa
     return changes;
 }
 
-void MainWindowModel::show(const RunUpdate& update, MainWindowChanges& changes) const {
+void MainWindowModel::show(const RunUpdate& update, MainWindowChanges& changes) {
     if (update.countersChanged) {
-        const SubstanceControlNames& names = substanceControlNames(run.substance());
-        auto count = run.counters().begin();
-        for (std::string_view field : names.counterFields)
-            changes.text(field, std::to_string(*count++), true);
+        if (task.hidesSample())
+            showNeutralCounts(changes);
+        else
+            showCounters(run.substance(), countTexts(run.counters()), changes);
     }
     if (update.controlsEnabled) {
         // A task may keep B2 or the substance fixed beyond the run.
@@ -163,6 +199,92 @@ void MainWindowModel::show(const RunUpdate& update, MainWindowChanges& changes) 
     if (update.ionNumberShown)
         changes.text(kIonNumber, std::to_string(*update.ionNumberShown));
     changes.running = update.running;
+}
+
+void MainWindowModel::showCounters(Substance substance, const std::vector<std::string>& texts,
+                                   MainWindowChanges& changes) {
+    const SubstanceControlNames& names = substanceControlNames(substance);
+    auto text = texts.begin();
+    for (std::string_view field : names.counterFields)
+        changes.text(field, *text++, true);
+    counterTexts_[static_cast<std::size_t>(itemOf(substance))] = texts;
+}
+
+void MainWindowModel::showNeutralCounts(MainWindowChanges& changes) {
+    hiddenCounters_ = countTexts(run.counters());
+    const std::vector<int> shown = neutralCounts(run.counters());
+    const std::span<const BoxLine> lines = neutralBox().lines;
+    const std::size_t n = std::min(shown.size(), lines.size());
+    for (std::size_t k = 0; k < n; ++k)
+        changes.text(lines[k].countField, std::to_string(shown[k]), true);
+    if (n != neutralLinesShown_)
+        showNeutralLines(n, changes);
+}
+
+void MainWindowModel::showNeutralLines(std::size_t lines, MainWindowChanges& changes) {
+    const std::span<const BoxLine> all = neutralBox().lines;
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        changes.visible(all[k].label, k < lines);
+        changes.visible(all[k].countField, k < lines);
+    }
+    neutralLinesShown_ = lines;
+}
+
+MainWindowChanges MainWindowModel::beginTask(const TaskSettings& settings) {
+    MainWindowChanges changes;
+    if (task.active())
+        changes = endTask(false);
+    itemBeforeTask_ = item_;
+    task.begin(settings);
+    run.setRunSeed(task.runSeed());
+    item_ = itemOf(settings.sample());
+    const bool hidden = task.hidesSample();
+    changes.selected(kSubstanceGroup, hidden ? kHiddenSampleItem : item_);
+    if (hidden) {
+        hiddenCounters_.reset();
+        showNeutralLines(0, changes);
+    }
+    chooseItem(item_, changes);
+    changes.enabled(kSubstanceGroup, substanceChoiceAllowed());
+    changes.enabled(kB2Bar, b2Allowed());
+    return changes;
+}
+
+MainWindowChanges MainWindowModel::endTask(bool solved) {
+    MainWindowChanges changes;
+    if (!task.active())
+        return changes;
+    const bool wasHidden = task.hidesSample();
+    task.end();
+    run.setRunSeed(std::nullopt);
+    const Substance sample = chosenSubstance();
+    if (wasHidden) {
+        // Solved, the sample's box shows its run's counters, as a run of it shows them; the
+        // neutral box's own lines show their substance's counters again.
+        if (solved && hiddenCounters_)
+            showCounters(sample, *hiddenCounters_, changes);
+        const Substance neutral = neutralBox().owner;
+        if (!(solved && hiddenCounters_ && sample == neutral))
+            showCounters(neutral, counterTexts_[static_cast<std::size_t>(itemOf(neutral))],
+                         changes);
+        showNeutralLines(neutralBox().lines.size(), changes);
+        hiddenCounters_.reset();
+    }
+    if (!solved)
+        item_ = itemBeforeTask_;
+    if (wasHidden || !solved)
+        changes.selected(kSubstanceGroup, item_);
+    changes.enabled(kB2Bar, true);
+    changes.enabled(kSubstanceGroup, true);
+    if (solved) {
+        if (wasHidden) {
+            showOnly(rowOf(item_), changes);
+            changes.text(kIonSource, rowOf(item_).sourceText);
+        }
+        return changes;
+    }
+    chooseItem(item_, changes);
+    return changes;
 }
 
 MainWindowChanges MainWindowModel::stop() {

@@ -10,8 +10,11 @@
 #include "platelines.h"
 #include "randomstream.h"
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace ms::presentation {
 
@@ -45,8 +48,9 @@ public:
     MainWindowChanges create();
     /// The substance group's selection moved to `item`: both pictures afresh, ion number 0, the
     /// substance's B2 (see b2OnChoice()), its start button and evaluation box alone shown, its
-    /// ion source text, every mass field empty, no prediction mark. The selected item again, or
-    /// an item outside the group, changes nothing.
+    /// ion source text, every mass field empty, no prediction mark. The selected item again, an
+    /// item outside the group, or any item while a sample is hidden (the group then shows an
+    /// item that is not the sample's, see kHiddenSampleItem), changes nothing.
     MainWindowChanges choose(int item);
     /// Chooses the selected item again, as a choice of it does (a task's sample that is chosen
     /// already).
@@ -57,7 +61,8 @@ public:
     /// "Neu": both pictures afresh, ion number 0, no prediction mark.
     MainWindowChanges renew();
     /// A start button's click: a run of `substance` at the B2 shown, ion number 1 shown, the
-    /// substance group and B2 disabled. A start during a run takes over at once.
+    /// substance group and B2 disabled. A start during a run takes over at once. While a sample
+    /// is hidden every start button says "start (Probe X)" and starts a run of the sample.
     MainWindowChanges start(Substance substance);
     /// The visible start button's click: a run of the chosen substance.
     MainWindowChanges start() { return start(chosenSubstance()); }
@@ -97,16 +102,20 @@ public:
 
     // The lesson's task.
 
-    /// Starts a task: its runs start the stream with its seed.
-    void beginTask(const TaskSettings& settings) {
-        task.begin(settings);
-        run.setRunSeed(task.runSeed());
-    }
-    /// Ends the task: the runs are seeded as without one.
-    void endTask() {
-        task.end();
-        run.setRunSeed(std::nullopt);
-    }
+    /// Starts a task (a task going on ends first, unsolved): its runs start the stream with its
+    /// seed, and its sample is chosen as a choice chooses it, also when it is chosen already
+    /// (fresh pictures, ion number 0, mass fields empty), with B2 as b2OnChoice() says. A hidden
+    /// sample shows the neutral box (neutralBox()) with no line yet and its start button, and
+    /// the group checks kHiddenSampleItem; the substance group and B2 take input as the task
+    /// allows. A run that goes on is the front end's to end first (abandonRun()).
+    MainWindowChanges beginTask(const TaskSettings& settings);
+    /// Ends the task: the runs are seeded as without one, every control says and shows again
+    /// what it does without a task, the neutral box's lines show their own counts again, and
+    /// the substance group and B2 take input. `solved`: the sample stays chosen, with its own
+    /// start button and box, which shows the counts of the task's latest run as a run of it
+    /// shows them, and the pictures keep the run; otherwise the substance chosen before the
+    /// task is chosen again, as a choice chooses it, and its box shows what it showed before.
+    MainWindowChanges endTask(bool solved = false);
     /// Whether the substance group may be used when no run goes on: not while it would show
     /// a hidden sample.
     bool substanceChoiceAllowed() const { return !task.hidesSample(); }
@@ -133,7 +142,14 @@ private:
     void chooseItem(int item, MainWindowChanges& changes);
     void moveB2(int position, MainWindowChanges& changes);
     void freshPictures(MainWindowChanges& changes);
-    void show(const RunUpdate& update, MainWindowChanges& changes) const;
+    void show(const RunUpdate& update, MainWindowChanges& changes);
+    /// The run's counters in the neutral box, each counted line in the next line of the box.
+    void showNeutralCounts(MainWindowChanges& changes);
+    /// Shows the first `lines` lines of the neutral box and hides the others.
+    void showNeutralLines(std::size_t lines, MainWindowChanges& changes);
+    /// Writes `texts` into the counter fields of `substance` and keeps them as shown.
+    void showCounters(Substance substance, const std::vector<std::string>& texts,
+                      MainWindowChanges& changes);
 
     RandomStream& stream_;
     /// The selected item of RadioGroup1; the window description selects item 0.
@@ -141,6 +157,17 @@ private:
     /// The position of ScrollBar1: B2 in millitesla, as the window description sets it.
     int b2_;
     char separator_ = ',';
+    /// The item selected when the task began.
+    int itemBeforeTask_ = 0;
+    /// What each substance's counter fields show (one text per mass number, lightest first),
+    /// in the order of the substance group: "0" as the window's description has it, then the
+    /// counters of the substance's latest run that counted an ion. A hidden sample's run leaves
+    /// them as they were, so the neutral box's own fields can show them again afterwards.
+    std::vector<std::vector<std::string>> counterTexts_;
+    /// The counters of the hidden sample's latest run, while it has counted an ion.
+    std::optional<std::vector<std::string>> hiddenCounters_;
+    /// How many lines of the neutral box are shown.
+    std::size_t neutralLinesShown_ = 0;
 };
 
 } // namespace ms::presentation

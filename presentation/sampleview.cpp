@@ -1,6 +1,7 @@
 #include "sampleview.h"
 
 #include "mainwindowrows.h"
+#include "mainwindowsubstances.h"
 #include "texts/mainwindow.h"
 #include "texts/taskwindow.h"
 
@@ -11,16 +12,15 @@ namespace ms::presentation {
 
 namespace {
 
-/// The start button and evaluation box of each substance, in the order of the substance group.
-struct SubstanceControlNames {
-    std::string_view startButton;
-    std::string_view evaluationBox;
-};
-constexpr std::array<SubstanceControlNames, 5> kNames{{{"BitBtn2", "GroupBox1"},
-                                                       {"BitBtn3", "GroupBox2"},
-                                                       {"BitBtn4", "GroupBox3"},
-                                                       {"BitBtn1", "GroupBox4"},
-                                                       {"BitBtn5", "GroupBox5"}}};
+/// The mercury box's lines, as the window's description places them: five in a column, the
+/// sixth and seventh beside the fifth.
+constexpr std::array<BoxLine, 7> kMercuryLines{{{"Label22", "Edit28"},
+                                                {"Label23", "Edit29"},
+                                                {"Label25", "Edit30"},
+                                                {"Label26", "Edit31"},
+                                                {"Label27", "Edit32"},
+                                                {"Label28", "Edit33"},
+                                                {"Label29", "Edit34"}}};
 
 ControlTexts fromRow(std::string_view name) {
     const ControlRow* row = kMainWindowRows.find(name);
@@ -33,7 +33,7 @@ SampleView sampleView(Substance substance, bool hidden) {
     namespace main = ms::texts::mainwindow;
     namespace task = ms::texts::taskwindow;
     const auto item = static_cast<std::size_t>(substance);
-    const SubstanceControlNames& names = kNames[item];
+    const SubstanceControlNames& names = substanceControlNames(substance);
     SampleView view;
     view.radioItem = static_cast<int>(item);
     if (!hidden) {
@@ -49,6 +49,23 @@ SampleView sampleView(Substance substance, bool hidden) {
                         task::kSampleStartDescription};
     view.evaluationBox = {names.evaluationBox, task::kSampleBox, task::kSampleBox, {}};
     return view;
+}
+
+const NeutralBox& neutralBox() {
+    static const NeutralBox box = [] {
+        const SubstanceControlNames& mercury = substanceControlNames(Substance::Mercury);
+        return NeutralBox{mercury.substance, mercury.startButton, mercury.evaluationBox,
+                          kMercuryLines};
+    }();
+    return box;
+}
+
+std::vector<int> neutralCounts(std::span<const int> counts) {
+    std::vector<int> shown;
+    for (const int count : counts)
+        if (count > 0)
+            shown.push_back(count);
+    return shown;
 }
 
 } // namespace ms::presentation

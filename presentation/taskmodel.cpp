@@ -4,6 +4,7 @@
 #include "texts/taskwindow.h"
 
 #include "numberformat.h"
+#include "platelines.h"
 #include "platemeasurement.h"
 #include "spectrumtable.h"
 #include "substances.h"
@@ -166,13 +167,25 @@ CheckResult TaskModel::check(std::string_view massNumbers, std::string_view elem
                 result.lines.push_back(fill(t::kEntryRight, {number, entries[e]}));
             }
         }
-        const auto missing = std::count(found.begin(), found.end(), false);
-        if (missing == 0)
+        // What is still missing is told of the lines the plate shows, never of the sample's
+        // isotopes: their number would name the sample before anything is measured (seven:
+        // mercury, whose lines miss the plate at 40 mT), and an isotope that left no line on
+        // the plate cannot be found by measuring.
+        const std::vector<ms::plate::LineOnPlate> onPlate = ms::plate::linesOnPlate(record);
+        const auto missing = std::count_if(onPlate.begin(), onPlate.end(), [&](const auto& l) {
+            return !found[static_cast<std::size_t>(l.index)];
+        });
+        const bool allIsotopes = std::count(found.begin(), found.end(), false) == 0;
+        if (allIsotopes)
             result.lines.emplace_back(t::kAllFound);
+        else if (onPlate.empty())
+            result.lines.emplace_back(t::kNoLineOnPlate);
+        else if (missing == 0)
+            result.lines.emplace_back(t::kAllLinesFound);
         else if (!entries.empty())
             result.lines.push_back(missing == 1 ? std::string(t::kOneMissing)
                                                 : fill(t::kSomeMissing, {std::to_string(missing)}));
-        allRight = allRight && missing == 0;
+        allRight = allRight && (allIsotopes || (!onPlate.empty() && missing == 0));
     }
     if (settings_->askElement) {
         const auto trimmedElement = [&] {

@@ -63,7 +63,9 @@ public:
     /// against the sample and its latest run `record`, line by line, without naming a right
     /// answer, after the masses read on the plate so far with their uncertainties. An entry is
     /// right when it is a mass number of the sample, or a mass that agrees with a line of the
-    /// run within the uncertainty of reading it on the plate.
+    /// run within the uncertainty of reading it on the plate. What is missing is counted among
+    /// the lines the run put on the plate, never among the sample's isotopes; the answers are
+    /// all right once every isotope, or every line on the plate, is found.
     CheckResult check(std::string_view massNumbers, std::string_view element,
                       const RunRecord& record, char separator) const;
 

@@ -48,6 +48,11 @@ inline constexpr std::string_view kEntryTwice = "%1. Eintrag %2: schon eingetrag
 inline constexpr std::string_view kEntryNoNumber = "%1. Eintrag „%2“ ist keine Zahl.";
 inline constexpr std::string_view kNoEntries = "Noch keine Massenzahl eingetragen.";
 inline constexpr std::string_view kAllFound = "Alle Isotope gefunden.";
+inline constexpr std::string_view kAllLinesFound = "Alle Linien der Photoplatte gefunden.";
+inline constexpr std::string_view kNoLineOnPlate =
+    "Auf der Photoplatte liegt keine Linie dieses Laufs: Stellen Sie B2 anders ein und starten "
+    "Sie einen neuen Lauf.";
+/// What is still missing, counted among the lines the plate shows.
 inline constexpr std::string_view kOneMissing = "Es fehlt noch eine Massenzahl.";
 inline constexpr std::string_view kSomeMissing = "Es fehlen noch %1 Massenzahlen.";
 inline constexpr std::string_view kElementRight = "Element: richtig.";

@@ -24,6 +24,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPainter>
@@ -32,6 +34,7 @@
 #include <QTextItem>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +120,91 @@ void collectTips(QWidget* window, QStringList& out) {
         for (const QString& text : {w->toolTip(), w->statusTip(), w->whatsThis()})
             if (!text.isEmpty())
                 out << text;
+}
+
+/// What a tree inspector reads of an accessible object and all below it, in the tree's order:
+/// each object's role, state, place and texts, and the number of its children.
+void inspect(QAccessibleInterface* at, QStringList& out, int depth = 0) {
+    if (!at || depth > 20)
+        return;
+    const QAccessible::State state = at->state();
+    const QRect place = at->rect();
+    out << QStringLiteral("%1 role %2 invisible %3 checked %4 disabled %5 focusable %6 at %7,%8 "
+                          "%9x%10 children %11 '%12' '%13' '%14'")
+               .arg(depth)
+               .arg(at->role())
+               .arg(state.invisible)
+               .arg(state.checked)
+               .arg(state.disabled)
+               .arg(state.focusable)
+               .arg(place.x())
+               .arg(place.y())
+               .arg(place.width())
+               .arg(place.height())
+               .arg(at->childCount())
+               .arg(at->text(QAccessible::Name), at->text(QAccessible::Description),
+                    at->text(QAccessible::Value));
+    for (int i = 0; i < at->childCount(); ++i)
+        inspect(at->child(i), out, depth + 1);
+}
+
+/// The evaluation box the main window shows, or nullptr.
+QGroupBox* shownBox() {
+    for (QGroupBox* box :
+         {Form1->GroupBox1, Form1->GroupBox2, Form1->GroupBox3, Form1->GroupBox4, Form1->GroupBox5})
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+/// The layout of the shown evaluation box: its place and size, and the kind, place, size and
+/// text of each control shown in it.
+QStringList boxLayout() {
+    QStringList layout;
+    QGroupBox* box = shownBox();
+    if (!box)
+        return layout;
+    const auto place = [](const QWidget* w) {
+        const QRect r = w->geometry();
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    layout << QStringLiteral("box %1 '%2'").arg(place(box), box->title());
+    for (const QWidget* w : box->findChildren<QWidget*>())
+        if (w->isVisibleTo(box)) {
+            QString text;
+            if (const auto* field = qobject_cast<const QLineEdit*>(w))
+                text = field->text();
+            else if (const auto* label = qobject_cast<const QLabel*>(w))
+                text = label->text();
+            layout
+                << QStringLiteral("%1 %2 '%3'").arg(w->metaObject()->className(), place(w), text);
+        }
+    return layout;
+}
+
+/// The lines the shown box shows, in their order: each "n.Linie" label with the text of the
+/// count field right beside it, on its row.
+std::vector<std::pair<QString, QString>> shownLines() {
+    std::vector<std::pair<QString, QString>> lines;
+    QGroupBox* box = shownBox();
+    if (!box)
+        return lines;
+    static const QRegularExpression lineLabel(QStringLiteral("^(\\d)\\.Linie$"));
+    const auto fields = box->findChildren<QLineEdit*>();
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(box) || !lineLabel.match(label->text()).hasMatch())
+            continue;
+        QString count = QStringLiteral("(no field beside it)");
+        for (const QLineEdit* field : fields) {
+            const QRect l = label->geometry(), f = field->geometry();
+            if (field->isVisibleTo(box) && f.left() >= l.right() && f.left() - l.right() <= 16 &&
+                f.top() <= l.bottom() && l.top() <= f.bottom())
+                count = field->text();
+        }
+        lines.emplace_back(label->text(), count);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 /// The words that name one of the five elements, in any of the ways the program writes them.
@@ -309,6 +397,64 @@ TEST_F(HiddenSample, NoChannelNamesTheSampleNorALineNoIonShowed) {
             }
         }
         EXPECT_TRUE(spokenSpectrum) << "the spectrum's sentence says \"Probe X\"";
+        Form1->endTask(false);
+    }
+}
+
+// The main window shows a hidden sample in a layout that is the same for all five: the same start
+// button and evaluation box in the same places, the same substance item checked, and no line in
+// the box before a run, so the whole accessible tree reads alike. A run then shows each counted
+// line, from the exit opening outward, with its count beside its label, and no field for a line
+// without an ion.
+TEST_F(HiddenSample, TheMainWindowLooksAlikeForEverySampleUntilItsRunCounts) {
+    const int itemBefore = Form1->RadioGroup1->itemIndex();
+    const auto begin = [](Substance sample, std::optional<int> fixedB2) {
+        ms::presentation::TaskSettings settings;
+        settings.seed = ms::presentation::seedChoosing(sample, 4711);
+        settings.fixedB2 = fixedB2;
+        Form1->beginTask(settings);
+        QApplication::processEvents();
+        return *Form1->model().task.sample() == sample;
+    };
+    std::optional<QStringList> firstTree;
+    std::optional<QStringList> firstLayout;
+    for (const ms::SubstanceData& data : ms::substanceTable()) {
+        SCOPED_TRACE(data.name);
+        ASSERT_TRUE(begin(data.substance, std::nullopt));
+        QStringList tree;
+        inspect(QAccessible::queryAccessibleInterface(Form1), tree);
+        const QStringList layout = boxLayout();
+        ASSERT_FALSE(layout.isEmpty()) << "a box is shown";
+        EXPECT_TRUE(shownLines().empty()) << "no line before a run";
+        if (firstTree) {
+            EXPECT_EQ(tree, *firstTree);
+            EXPECT_EQ(layout, *firstLayout);
+        } else {
+            firstTree = tree;
+            firstLayout = layout;
+        }
+        // No key moves in the substance group: it takes no focus.
+        for (int i = 0; i < Form1->RadioGroup1->count(); ++i)
+            EXPECT_FALSE(Form1->RadioGroup1->item(i)->isEnabled());
+        Form1->endTask(false);
+        EXPECT_EQ(Form1->RadioGroup1->itemIndex(), itemBefore);
+    }
+
+    for (const ms::SubstanceData& data : ms::substanceTable()) {
+        SCOPED_TRACE(data.name);
+        // Mercury's lines reach the plate at 250 mT.
+        ASSERT_TRUE(begin(data.substance, data.substance == Substance::Mercury ? 250 : 40));
+        const QRect boxBefore = shownBox()->geometry();
+        ASSERT_NO_FATAL_FAILURE(runAndMeasure(data.substance));
+        QApplication::processEvents();
+        ASSERT_NE(shownBox(), nullptr);
+        EXPECT_EQ(shownBox()->geometry(), boxBefore);
+        std::vector<std::pair<QString, QString>> expected;
+        for (const int count : Form1->session().record(data.substance).counts())
+            if (count > 0)
+                expected.emplace_back(QStringLiteral("%1.Linie").arg(expected.size() + 1),
+                                      QString::number(count));
+        EXPECT_EQ(shownLines(), expected);
         Form1->endTask(false);
     }
 }

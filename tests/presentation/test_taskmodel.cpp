@@ -4,6 +4,7 @@
 
 #include "mainwindowmodel.h"
 #include "mainwindowrows.h"
+#include "mainwindowsubstances.h"
 #include "sampleview.h"
 #include "taskfile.h"
 #include "taskmodel.h"
@@ -11,11 +12,15 @@
 
 #include "numberformat.h"
 #include "picturelibrary.h"
+#include "platelines.h"
 #include "randomstream.h"
 #include "substances.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -211,6 +216,212 @@ TEST(SampleView, HidesEverySubstanceAlikeAndShowsTheDescriptionOtherwise) {
         EXPECT_EQ(hidden.startButton.control, shown.startButton.control);
         EXPECT_EQ(hidden.evaluationBox.control, shown.evaluationBox.control);
     }
+}
+
+/// What the main window shows, control by control, as a front end that takes every change of
+/// the model shows it: the latest text, visibility, input state and selected item of each
+/// control a change named.
+struct ShownWindow {
+    std::map<std::string, std::string> texts;
+    std::map<std::string, bool> visible;
+    std::map<std::string, bool> enabled;
+    std::map<std::string, int> selected;
+
+    void show(const ms::presentation::MainWindowChanges& changes) {
+        using Kind = ms::presentation::ControlChange::Kind;
+        for (const ms::presentation::ControlChange& c : changes.changes) {
+            if (c.kind == Kind::Text)
+                texts[c.control] = c.text;
+            else if (c.kind == Kind::Visible)
+                visible[c.control] = c.value != 0;
+            else if (c.kind == Kind::Enabled)
+                enabled[c.control] = c.value != 0;
+            else if (c.kind == Kind::Selected)
+                selected[c.control] = c.value;
+        }
+    }
+    bool operator==(const ShownWindow&) const = default;
+};
+
+ms::presentation::TaskSettings hiddenSample(Substance sample) {
+    ms::presentation::TaskSettings settings;
+    settings.substance = sample;
+    settings.hidden = true;
+    settings.seed = 4711;
+    return settings;
+}
+
+/// Flies the run the visible start button starts, showing every change, and stops it after
+/// `ions` ions.
+void runShown(MainWindowModel& model, ShownWindow& shown, Pictures& pictures, int ions) {
+    shown.show(model.start());
+    for (int i = 1;; ++i) {
+        if (i == ions)
+            model.stop();
+        const auto changes = model.flyNextIon(pictures.apparatusCanvas, pictures.plateCanvas);
+        shown.show(changes);
+        if (!changes.running.value_or(false))
+            break;
+    }
+}
+
+// Hidden, the five samples make the main window show the very same controls with the very same
+// texts: one start button and one evaluation box, the same for all, and no line of it before a
+// run. The substance group checks the same item for all.
+TEST(NeutralBox, TheFiveHiddenSamplesLookAlikeBeforeARun) {
+    const ms::presentation::NeutralBox& box = ms::presentation::neutralBox();
+    std::optional<ShownWindow> first;
+    for (const ms::SubstanceData& data : ms::substanceTable()) {
+        SCOPED_TRACE(data.name);
+        ms::RandomStream stream;
+        MainWindowModel model(stream);
+        ShownWindow shown;
+        shown.show(model.create());
+        shown.show(model.beginTask(hiddenSample(data.substance)));
+        EXPECT_TRUE(shown.visible[std::string(box.startButton)]);
+        EXPECT_TRUE(shown.visible[std::string(box.evaluationBox)]);
+        for (const auto& line : box.lines) {
+            EXPECT_FALSE(shown.visible[std::string(line.label)]) << line.label;
+            EXPECT_FALSE(shown.visible[std::string(line.countField)]) << line.countField;
+        }
+        EXPECT_EQ(shown.selected["RadioGroup1"], ms::presentation::kHiddenSampleItem);
+        EXPECT_FALSE(shown.enabled["RadioGroup1"]);
+        if (first) {
+            EXPECT_EQ(shown.texts, first->texts);
+            EXPECT_EQ(shown.visible, first->visible);
+            EXPECT_EQ(shown.enabled, first->enabled);
+            EXPECT_EQ(shown.selected, first->selected);
+        } else {
+            first = shown;
+        }
+        // The group's item shown stays checked: a click on another changes nothing.
+        EXPECT_TRUE(model.choose(3).empty());
+        EXPECT_EQ(model.chosenSubstance(), data.substance);
+    }
+}
+
+// A hidden sample's run fills the neutral box line by line: each counted line, from the exit
+// opening outward, with its count; no line for an isotope without an ion; and no other field is
+// written, least of all the sample's own counters. Solved, the sample's box shows the run as a
+// run of it does; left unsolved, every box shows what it showed before the task.
+TEST(NeutralBox, ShowsTheCountedLinesAndGivesEveryBoxItsOwnCountsBack) {
+    const ms::presentation::NeutralBox& box = ms::presentation::neutralBox();
+    for (const bool solved : {false, true})
+        for (const ms::SubstanceData& data : ms::substanceTable()) {
+            SCOPED_TRACE(std::string(data.name) + (solved ? " solved" : " left"));
+            ms::RandomStream stream;
+            MainWindowModel model(stream);
+            ShownWindow shown;
+            shown.show(model.create());
+            // Lithium's box shows a run of its own before the task.
+            Pictures before;
+            shown.show(model.choose(0));
+            runShown(model, shown, before, 30);
+            shown.show(model.choose(2));
+            const ShownWindow beforeTask = shown;
+
+            shown.show(model.beginTask(hiddenSample(data.substance)));
+            const auto written = shown.texts;
+            Pictures pictures;
+            // Mercury cancelled early: some of its lines have no ion yet.
+            runShown(model, shown, pictures, data.substance == Substance::Mercury ? 25 : 200);
+            const std::vector<int>& counters = model.run.counters();
+            std::vector<int> counted;
+            for (const int c : counters)
+                if (c > 0)
+                    counted.push_back(c);
+            for (std::size_t k = 0; k < box.lines.size(); ++k) {
+                const bool on = k < counted.size();
+                EXPECT_EQ(shown.visible[std::string(box.lines[k].label)], on) << k;
+                EXPECT_EQ(shown.visible[std::string(box.lines[k].countField)], on) << k;
+                if (on) {
+                    EXPECT_EQ(shown.texts[std::string(box.lines[k].countField)],
+                              std::to_string(counted[k]));
+                }
+            }
+            // The run wrote no field outside the neutral box's lines but the ion number.
+            for (const auto& [control, text] : shown.texts) {
+                const std::string& name = control;
+                const bool boxLine =
+                    std::any_of(box.lines.begin(), box.lines.end(),
+                                [&](const auto& line) { return line.countField == name; });
+                if (!boxLine && control != "Edit1") {
+                    const auto was = written.find(control);
+                    EXPECT_TRUE(was != written.end() && was->second == text) << control;
+                }
+            }
+
+            shown.show(model.endTask(solved));
+            const auto& own = ms::presentation::substanceControlNames(data.substance);
+            if (solved) {
+                for (std::size_t i = 0; i < own.counterFields.size(); ++i)
+                    EXPECT_EQ(shown.texts[std::string(own.counterFields[i])],
+                              std::to_string(counters[i]));
+                EXPECT_TRUE(shown.visible[std::string(own.evaluationBox)]);
+                EXPECT_TRUE(shown.visible[std::string(own.startButton)]);
+                EXPECT_EQ(shown.selected["RadioGroup1"], static_cast<int>(data.substance));
+            } else {
+                for (const auto& [control, text] : beforeTask.texts) {
+                    if (control != "Edit1" && control != "Edit5") {
+                        EXPECT_EQ(shown.texts[control], text) << control;
+                    }
+                }
+                for (const auto& [control, on] : beforeTask.visible)
+                    EXPECT_EQ(shown.visible[control], on) << control;
+                EXPECT_EQ(shown.selected, beforeTask.selected);
+            }
+            for (const auto& line : box.lines) {
+                EXPECT_TRUE(shown.visible[std::string(line.label)]);
+                EXPECT_TRUE(shown.visible[std::string(line.countField)]);
+            }
+            // Mercury's box shows its own counters again, unless its run was the task's.
+            if (!(solved && data.substance == box.owner)) {
+                for (const auto& line : box.lines)
+                    EXPECT_EQ(shown.texts[std::string(line.countField)], "0") << line.countField;
+            }
+            EXPECT_TRUE(shown.enabled["RadioGroup1"]);
+            EXPECT_TRUE(shown.enabled["ScrollBar1"]);
+        }
+}
+
+// "Prüfen" tells what is missing among the lines the run put on the plate, never among the
+// sample's isotopes: a hidden mercury at 40 mT leaves no line on the plate, and a junk entry
+// must not learn that seven isotopes are missing; cancelled early at 250 mT, the lines with ions
+// are all a student can find, and finding them is all right.
+TEST(Check, CountsWhatIsMissingAmongTheLinesOnThePlate) {
+    ms::RandomStream stream;
+    MainWindowModel model(stream);
+    ShownWindow shown;
+    shown.show(model.create());
+    shown.show(model.beginTask(hiddenSample(Substance::Mercury)));
+    const ms::RunRecord& record = model.session.record(Substance::Mercury);
+    Pictures pictures;
+    runShown(model, shown, pictures, 12);
+    ASSERT_TRUE(ms::plate::linesOnPlate(record).empty());
+    const std::string nothing = joined(model.task.check("1", "Hg", record, ',').lines);
+    EXPECT_NE(nothing.find("keine Linie dieses Laufs"), std::string::npos) << nothing;
+    EXPECT_EQ(nothing.find("fehl"), std::string::npos) << nothing;
+    EXPECT_EQ(nothing.find('7'), std::string::npos) << nothing;
+
+    shown.show(model.setB2(250));
+    runShown(model, shown, pictures, 12);
+    const auto onPlate = ms::plate::linesOnPlate(record);
+    ASSERT_FALSE(onPlate.empty());
+    ASSERT_LT(onPlate.size(), 7u) << "a line without an ion after 12 ions";
+    const std::string junk = joined(model.task.check("1", "Hg", record, ',').lines);
+    const std::string missing =
+        onPlate.size() == 1 ? std::string("Es fehlt noch eine Massenzahl.")
+                            : "Es fehlen noch " + std::to_string(onPlate.size()) + " Massenzahlen.";
+    EXPECT_NE(junk.find(missing), std::string::npos) << junk;
+    std::string found;
+    for (const auto& line : onPlate)
+        found += std::to_string(ms::substanceData(Substance::Mercury)
+                                    .massNumbers[static_cast<std::size_t>(line.index)]) +
+                 " ";
+    const auto all = model.task.check(found, "Hg", record, ',');
+    EXPECT_TRUE(all.allRight) << joined(all.lines);
+    EXPECT_NE(joined(all.lines).find("Alle Linien der Photoplatte gefunden."), std::string::npos)
+        << joined(all.lines);
 }
 
 // The prediction: refused without a mass number of the substance or a distance on the plate;
