@@ -60,8 +60,11 @@ protected:
         plate->pointCursorAt(line->column);
         walkingTheLines = false;
         const auto index = static_cast<std::size_t>(line->index);
+        // A hidden sample's lines are numbered among the counted ones, as its box numbers them.
+        const int number =
+            ms::spoken::lineNumber(record, line->index, Form1->model().task.hidesSample());
         Announcer::say(Form1, fromStd(ms::spoken::line(
-                                  line->index + 1, ms::spoken::lineDistance(record, line->index),
+                                  number, ms::spoken::lineDistance(record, line->index),
                                   record.counts()[index], ms::toolkit::decimalSeparator())));
         return true;
     }

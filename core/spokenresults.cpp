@@ -71,6 +71,14 @@ std::optional<double> lineDistance(const RunRecord& record, int lineIndex) {
     return *offset * plate::centimetresPerPixel;
 }
 
+int lineNumber(const RunRecord& record, int lineIndex, bool countedLinesOnly) {
+    if (!countedLinesOnly)
+        return lineIndex + 1;
+    const std::vector<int>& counts = record.counts();
+    const auto end = counts.begin() + std::clamp(lineIndex, 0, static_cast<int>(counts.size()));
+    return 1 + static_cast<int>(std::count_if(counts.begin(), end, [](int c) { return c > 0; }));
+}
+
 std::string runEnd(const RunRecord& record, bool cancelled, char separator, bool countedLinesOnly) {
     std::string text = cancelled ? "Lauf abgebrochen: " : "Lauf beendet: ";
     text += std::to_string(record.ionsFlown()) + " Ionen geflogen, " +
@@ -79,8 +87,8 @@ std::string runEnd(const RunRecord& record, bool cancelled, char separator, bool
     for (std::size_t i = 0; i < counts.size(); ++i)
         if (!countedLinesOnly || counts[i] > 0)
             text += " " +
-                    line(static_cast<int>(i) + 1, lineDistance(record, static_cast<int>(i)),
-                         counts[i], separator) +
+                    line(lineNumber(record, static_cast<int>(i), countedLinesOnly),
+                         lineDistance(record, static_cast<int>(i)), counts[i], separator) +
                     ".";
     return text;
 }

@@ -32,11 +32,17 @@ std::string line(int number, std::optional<double> distanceCm, int count, char s
 /// offset in pixels at 0.25 cm each. cm.
 std::optional<double> lineDistance(const RunRecord& record, int lineIndex);
 
+/// The number by which line `lineIndex` (lightest first) of `record` is said: its place among
+/// all the substance's lines, or with `countedLinesOnly` (a hidden sample) its place among the
+/// lines with an ion, as the hidden sample's evaluation box numbers them, so that no gap in the
+/// numbers tells of a line without an ion.
+int lineNumber(const RunRecord& record, int lineIndex, bool countedLinesOnly);
+
 /// What the end of a run says: "Lauf beendet" or "Lauf abgebrochen", the ions flown and
 /// counted, then every line with its distance and count, lightest first: "Lauf beendet: 200
 /// Ionen geflogen, 162 gezählt. Linie 1: 41,5 cm, 137 Ionen. Linie 2: …". With
 /// `countedLinesOnly` (a hidden sample) the lines without an ion are left out, as the spectrum
-/// window leaves them out.
+/// window leaves them out, and the others numbered by lineNumber().
 std::string runEnd(const RunRecord& record, bool cancelled, char separator,
                    bool countedLinesOnly = false);
 

@@ -98,9 +98,30 @@ TEST(SpokenRunEnd, ALineWithoutIonsHasNoPlace) {
     EXPECT_EQ(ms::spoken::runEnd(record, true, ','),
               "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 1: 0 Ionen. "
               "Linie 2: 17,5 cm, 1 Ion.");
-    // A hidden sample's line without an ion is not said.
+    // A hidden sample's line without an ion is not said, nor does a gap in the numbers tell
+    // of it: the line with an ion is the first, as in the hidden sample's box.
     EXPECT_EQ(ms::spoken::runEnd(record, true, ',', true),
-              "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 2: 17,5 cm, 1 Ion.");
+              "Lauf abgebrochen: 2 Ionen geflogen, 1 gezählt. Linie 1: 17,5 cm, 1 Ion.");
+}
+
+TEST(SpokenRunEnd, AHiddenSampleNumbersItsLinesAmongTheCountedOnes) {
+    // Mercury with ions on its second and fourth lines only (198 and 200).
+    ms::RunRecord record(Substance::Mercury);
+    record.startRun(250);
+    record.recordIon(counted(1, 198, 520));
+    record.recordIon(counted(3, 200, 531));
+    struct Case {
+        int lineIndex;
+        bool hidden;
+        int number;
+    };
+    for (const Case& c : {Case{1, false, 2}, Case{3, false, 4}, Case{1, true, 1}, Case{3, true, 2},
+                          Case{6, true, 3}})
+        EXPECT_EQ(ms::spoken::lineNumber(record, c.lineIndex, c.hidden), c.number)
+            << "line index " << c.lineIndex << (c.hidden ? ", hidden" : "");
+    EXPECT_EQ(ms::spoken::runEnd(record, false, ',', true),
+              "Lauf beendet: 2 Ionen geflogen, 2 gezählt. Linie 1: 130 cm, 1 Ion. "
+              "Linie 2: 132,75 cm, 1 Ion.");
 }
 
 // A row of the summaries' tables: a run's record and the sentence said of its spectrum.
