@@ -85,13 +85,34 @@ async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false
   page.on("request", (r) => requests.push(r.url()));
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
+  // What the page's Content-Security-Policy refused, as "directive: what" texts (the browser's
+  // securitypolicyviolation events, heard from the start of the document on).
+  await page.addInitScript(() => {
+    const refused = [];
+    Object.defineProperty(window, "msPolicyViolations", { value: refused });
+    document.addEventListener("securitypolicyviolation", (e) => refused.push(`${e.effectiveDirective}: ${e.blockedURI}`));
+  });
+  const violations = () => page.evaluate(() => Array.from(window.msPolicyViolations));
   await page.goto(address);
-  await page.waitForFunction(() => window.massenspektrograph !== undefined);
+  await waitUntil(page, () => window.massenspektrograph !== undefined);
   const close = async () => {
     await browser.close();
     await new Promise((r) => server.close(r));
   };
-  return { page, address, requests, errors, close };
+  return { page, address, requests, errors, violations, close };
+}
+
+/**
+ * Waits until `predicate(arg)`, run in the page, is true: asked again from here after every
+ * 20 ms, so that the page's policy need not allow code made from strings (as the page's own
+ * waiting for a function would). Throws after HANG_TIMEOUT.
+ */
+async function waitUntil(page, predicate, arg) {
+  const deadline = Date.now() + HANG_TIMEOUT;
+  while (!(await page.evaluate(predicate, arg))) {
+    if (Date.now() > deadline) throw new Error(`waited ${HANG_TIMEOUT} ms for ${predicate}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
 }
 
 /** The text of a text field of the main window. */
@@ -130,19 +151,20 @@ function firstDifference(a, b, width) {
   return null;
 }
 
-/** Runs `body` with a fresh page, asserts that the page raised no error, and closes the page
- * whatever happens. */
+/** Runs `body` with a fresh page, asserts that the page raised no error and that its policy
+ * refused nothing, and closes the page whatever happens. */
 async function withPage(options, body) {
   const opened = await openPage(options);
   try {
     await body(opened);
     assert.deepStrictEqual(opened.errors, [], "errors raised in the page");
+    assert.deepStrictEqual(await opened.violations(), [], "what the page's policy refused");
   } finally {
     await opened.close();
   }
 }
 
 module.exports = {
-  SITE, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, withPage, field, runToEnd,
+  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, withPage, waitUntil, field, runToEnd,
   canvasRgb, firstDifference,
 };
