@@ -5,7 +5,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { runToEnd, withPage } = require("./harness.js");
+const { openPage, runToEnd, withPage } = require("./harness.js");
 
 /** The policy's directives as {name: [sources]}. */
 async function policy(page) {
@@ -62,4 +62,34 @@ test("code made from strings in the page is refused, and the refusal is heard", 
     opened.push(await violations());
   }), /what the page's policy refused/);
   assert.deepStrictEqual(opened, [["script-src: eval", "script-src: eval"]]);
+});
+
+test("a browser that may not compile the module shows why the program does not start", async () => {
+  // As Safari before 16, which knows no 'wasm-unsafe-eval', treats the page's policy.
+  const { page, address, violations, close } = await openPage();
+  try {
+    await page.route(address, async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace("script-src 'self' 'wasm-unsafe-eval';", "script-src 'self';");
+      assert.notStrictEqual(body, await response.text(), "the policy in the page");
+      await route.fulfill({ response, body });
+    });
+    await page.reload();
+    const message = page.getByRole("alert");
+    await message.waitFor({ state: "visible" });
+    assert.match(await message.textContent(), /^Massenspektrograph startet in diesem Browser nicht\. .*Safari ab Version 16/);
+    assert.strictEqual(await page.locator("#desktop").innerHTML(), "");
+    assert.ok((await violations()).includes("script-src: wasm-eval"), "the policy refused compiling");
+  } finally {
+    await close();
+  }
+});
+
+test("where the program starts, the message never shows", async () => {
+  await withPage({}, async ({ page }) => {
+    // Not merely not yet: the rule that would show it no longer applies.
+    assert.strictEqual(await page.locator(".startfailed").isVisible(), false);
+    assert.strictEqual(await page.evaluate(() => document.querySelector("#desktop:empty ~ .startfailed")), null);
+    assert.strictEqual(await page.$eval(".startfailed", (p) => getComputedStyle(p).display), "none");
+  });
 });
