@@ -1,8 +1,9 @@
 // The desktop side of the browser's pixel comparison: a seeded run of one substance at one B2
 // in the real main window on Qt's offscreen platform, written as JSON: the counter fields of
 // the substance, the ion number field, the run's time from the start button's click to its end
-// (milliseconds, for the browser benchmark), and the apparatus and plate controls as they paint
-// themselves (three bytes red, green, blue per pixel, rows top-down, base64).
+// (milliseconds, for the browser benchmark), and the apparatus and plate controls and the whole
+// client area ("Form1") as they paint themselves (three bytes red, green, blue per pixel, rows
+// top-down, base64).
 //
 // After the run, with a plate COLUMN given, a click there measures a mass; the JSON then also
 // holds what the results menu gives: the window "Massenspektrum"'s table ("spectrumHeader",
@@ -290,7 +291,7 @@ int main(int argc, char* argv[]) {
     }
     json += "],\"runMilliseconds\":" + QByteArray::number(runMilliseconds) + ",\"ionNumber\":\"" +
             Form1->Edit1->text().toUtf8() + "\",\"Image1\":" + pixelsJson(Form1->Image1) +
-            ",\"Image2\":" + pixelsJson(Form1->Image2) +
+            ",\"Image2\":" + pixelsJson(Form1->Image2) + ",\"Form1\":" + pixelsJson(Form1) +
             (withResults ? resultsJson() : QByteArray()) + "}\n";
     destroyForms();
     if (!writeJson(argv[4], json))

@@ -21,7 +21,8 @@ const HANG_TIMEOUT = 30000;
  * The desktop program's run of substance item `item` at `b2` mT with `seed`, offscreen. With a
  * plate `column`, a click there measures a mass after the run, and the run also holds what the
  * results menu gives: the spectrum window's table (spectrumHeader, spectrumRows), the copied
- * results (resultsTable) and the saved picture (picture).
+ * results (resultsTable) and the saved picture (picture). Form1 holds the main window's whole
+ * client area as it paints itself.
  */
 function desktopRun(item, b2, seed, column) {
   const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
@@ -31,7 +32,7 @@ function desktopRun(item, b2, seed, column) {
   execFileSync(tool, args, { stdio: "inherit", timeout: 120000 });
   const run = JSON.parse(fs.readFileSync(out, "utf8"));
   fs.rmSync(path.dirname(out), { recursive: true });
-  for (const image of ["Image1", "Image2", "picture"])
+  for (const image of ["Image1", "Image2", "Form1", "picture"])
     if (run[image]) run[image].rgb = Buffer.from(run[image].rgb, "base64");
   return run;
 }
