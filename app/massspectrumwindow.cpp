@@ -117,9 +117,14 @@ void MassSpectrumWindow::setHiddenSample(bool hidden) {
     update();
 }
 
-void MassSpectrumWindow::paintEvent(QPaintEvent*) {
+QFont MassSpectrumWindow::titleFont() const {
     QFont title = font();
     title.setPixelSize(13);
+    return title;
+}
+
+std::vector<chart::Primitive> MassSpectrumWindow::primitives() const {
+    const QFont title = titleFont();
     const QFont normal = font();
     const auto textWidth = [&](std::string_view text, chart::Font f) {
         const QFontMetrics metrics(f == chart::Font::Title ? title : normal);
@@ -128,10 +133,15 @@ void MassSpectrumWindow::paintEvent(QPaintEvent*) {
                           QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
             .width();
     };
-    const auto primitives = chart::draw(spectrum(), options(), width(), height(), textWidth);
+    return chart::draw(spectrum(), options(), width(), height(), textWidth);
+}
+
+void MassSpectrumWindow::paintEvent(QPaintEvent*) {
+    const QFont title = titleFont();
+    const QFont normal = font();
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     PrimitivePainter painter(p, normal, title);
-    for (const chart::Primitive& primitive : primitives)
+    for (const chart::Primitive& primitive : primitives())
         std::visit(painter, primitive);
 }

@@ -4,10 +4,12 @@
 #include "session.h"
 #include "spectrumchart.h"
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 /// The window "Massenspektrum": the spectrum of the latest run of the main window's current
 /// substance as a bar chart over its mass numbers, each line's counted share with its error
@@ -35,6 +37,10 @@ public:
     /// How it is drawn now: the substance's name, the separator, a hidden sample or not.
     ms::presentation::spectrumchart::Options options() const;
 
+    /// What the window draws at its size now, in drawing order, laid out by the presentation
+    /// layer for the window's width × height in logical pixels.
+    std::vector<ms::presentation::spectrumchart::Primitive> primitives() const;
+
     /// A task with a hidden sample: the chart and table show nothing that names the substance
     /// (see spectrumchart::Options::hiddenSample). Repaints.
     void setHiddenSample(bool hidden);
@@ -43,6 +49,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// The 13-px font of the chart's title: the window's font at that height.
+    QFont titleFont() const;
+
     ms::presentation::Session& session_;
     ms::presentation::Session::WatchHandle watch_;
     SubstanceSource current_;

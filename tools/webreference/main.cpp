@@ -1,8 +1,9 @@
 // The desktop side of the browser's pixel comparison: a seeded run of one substance at one B2
 // in the real main window on Qt's offscreen platform, written as JSON: the counter fields of
 // the substance, the ion number field, the run's time from the start button's click to its end
-// (milliseconds, for the browser benchmark), and the apparatus and plate controls as they paint
-// themselves (three bytes red, green, blue per pixel, rows top-down, base64).
+// (milliseconds, for the browser benchmark), and the apparatus and plate controls and the whole
+// client area ("Form1") as they paint themselves (three bytes red, green, blue per pixel, rows
+// top-down, base64).
 //
 // After the run, with a plate COLUMN given, a click there measures a mass; the JSON then also
 // holds what the results menu gives: the window "Massenspektrum"'s table ("spectrumHeader",
@@ -17,6 +18,11 @@
 //        make_web_reference filter V A B E OUTPUT.json
 //   the window "Info Filter" with its scroll bars ScrollBar1 .. ScrollBar4 moved to V, A, B and E
 //   in this order, as a person moves them: {"fields": [Edit1 .. Edit4], "Image1": pixels}
+//        make_web_reference spectrum SUBSTANCE_ITEM B2 SEED OUTPUT.json WIDTHxHEIGHT ...
+//   after the seeded run, the window "Massenspektrum" resized to each WIDTHxHEIGHT as a person
+//   sizes it (never below its minimum): {"sizes": [{"width", "height", "primitives"}]}, its
+//   client area's size and what it draws there, each primitive as the browser's module gives
+//   it ({"kind": "fill"|"stroke"|"label", places in logical pixels, "colour": "#rrggbb"})
 //        make_web_reference screenshot OUTPUT.json
 //   the JPEG screenshot as the desktop program's decoder (libjpeg-turbo) gives it, before any
 //   control cuts it: {"width", "height", "rgb"}
@@ -52,6 +58,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -138,6 +145,70 @@ QByteArray resultsJson() {
            ",\"picture\":" + pixelsJson(menu->picture());
 }
 
+/// A colour as CSS writes it: "#0000ff".
+QByteArray cssColour(unsigned rgb) {
+    return "\"#" + QByteArray::number(rgb, 16).rightJustified(6, '0') + "\"";
+}
+
+/// One primitive of the spectrum chart as the browser's module gives it.
+struct PrimitiveJson {
+    static QByteArray box(const ms::presentation::Rect& r) {
+        return "\"left\":" + QByteArray::number(r.left) + ",\"top\":" + QByteArray::number(r.top) +
+               ",\"width\":" + QByteArray::number(r.width) +
+               ",\"height\":" + QByteArray::number(r.height);
+    }
+    QByteArray operator()(const ms::presentation::spectrumchart::Fill& f) const {
+        return "{\"kind\":\"fill\"," + box(f.rect) +
+               ",\"colour\":" + cssColour(ms::presentation::spectrumchart::rgbOf(f.ink)) + "}";
+    }
+    QByteArray operator()(const ms::presentation::spectrumchart::Stroke& s) const {
+        return "{\"kind\":\"stroke\",\"x1\":" + QByteArray::number(s.x1) +
+               ",\"y1\":" + QByteArray::number(s.y1) + ",\"x2\":" + QByteArray::number(s.x2) +
+               ",\"y2\":" + QByteArray::number(s.y2) + ",\"width\":" + QByteArray::number(s.width) +
+               ",\"colour\":" + cssColour(ms::presentation::spectrumchart::rgbOf(s.ink)) + "}";
+    }
+    QByteArray operator()(const ms::presentation::spectrumchart::Label& l) const {
+        namespace chart = ms::presentation::spectrumchart;
+        const char* align = l.align == chart::Align::Left     ? "left"
+                            : l.align == chart::Align::Centre ? "centre"
+                                                              : "right";
+        const char* valign = l.valign == chart::VAlign::Top      ? "top"
+                             : l.valign == chart::VAlign::Middle ? "middle"
+                                                                 : "bottom";
+        return "{\"kind\":\"label\"," + box(l.box) + ",\"align\":\"" + align + "\",\"valign\":\"" +
+               valign + "\",\"text\":" + jsonText(l.text) +
+               ",\"title\":" + (l.font == chart::Font::Title ? "true" : "false") +
+               ",\"colour\":" + cssColour(chart::rgbOf(l.ink)) + "}";
+    }
+};
+
+/// The window "Massenspektrum" after the run, resized to each of `sizes` ("560x565") in turn:
+/// {"sizes": [{"width", "height", "primitives"}]}.
+QByteArray spectrumSizesJson(const std::vector<std::string_view>& sizes) {
+    auto* menu = Form1->findChild<ResultsMenu*>();
+    if (!menu)
+        return {};
+    menu->showSpectrum();
+    ms::toolkit::processAllPendingEvents();
+    MassSpectrumWindow* window = menu->spectrumWindow();
+    QByteArray json = "{\"sizes\":[";
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::string size(sizes[i]);
+        const std::size_t x = size.find('x');
+        if (x == std::string::npos)
+            return {};
+        window->resize(std::atoi(size.substr(0, x).c_str()), std::atoi(size.substr(x + 1).c_str()));
+        ms::toolkit::processAllPendingEvents();
+        QByteArray primitives = "[";
+        for (const auto& p : window->primitives())
+            primitives += (primitives.size() > 1 ? "," : "") + std::visit(PrimitiveJson{}, p);
+        json += (i ? ",{" : "{") + QByteArray("\"width\":") + QByteArray::number(window->width()) +
+                ",\"height\":" + QByteArray::number(window->height()) +
+                ",\"primitives\":" + primitives + "]}";
+    }
+    return json + "]}\n";
+}
+
 int filterReference(char* argv[]) {
     const ms::toolkit::ClassicApplication application(argv[0]);
     createForms();
@@ -168,8 +239,14 @@ int main(int argc, char* argv[]) {
         screenshot::useOffscreenGermanSetting();
         return filterReference(argv);
     }
-    if (argc != 5 && argc != 6)
+    // The spectrum window at sizes: the run's arguments one further on, the sizes after them.
+    const bool spectrumSizes = argc >= 7 && std::string_view(argv[1]) == "spectrum";
+    if (spectrumSizes) {
+        ++argv;
+        --argc;
+    } else if (argc != 5 && argc != 6) {
         return fail("usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json [COLUMN]");
+    }
     const int item = std::atoi(argv[1]);
     const int b2 = std::atoi(argv[2]);
     const std::uint64_t seed = std::strtoull(argv[3], nullptr, 10);
@@ -190,6 +267,15 @@ int main(int argc, char* argv[]) {
         return fail("the run hung");
     }
     ms::toolkit::processAllPendingEvents();
+    if (spectrumSizes) {
+        const QByteArray json = spectrumSizesJson({argv + 5, argv + argc});
+        destroyForms();
+        if (json.isEmpty())
+            return fail("sizes are WIDTHxHEIGHT, and the main window has a results menu");
+        if (!writeJson(argv[4], json))
+            return fail("cannot write the output file");
+        return 0;
+    }
     const bool withResults = argc == 6;
     if (withResults) {
         scenes::measureAt(std::atoi(argv[5]), 40);
@@ -205,7 +291,7 @@ int main(int argc, char* argv[]) {
     }
     json += "],\"runMilliseconds\":" + QByteArray::number(runMilliseconds) + ",\"ionNumber\":\"" +
             Form1->Edit1->text().toUtf8() + "\",\"Image1\":" + pixelsJson(Form1->Image1) +
-            ",\"Image2\":" + pixelsJson(Form1->Image2) +
+            ",\"Image2\":" + pixelsJson(Form1->Image2) + ",\"Form1\":" + pixelsJson(Form1) +
             (withResults ? resultsJson() : QByteArray()) + "}\n";
     destroyForms();
     if (!writeJson(argv[4], json))

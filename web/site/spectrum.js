@@ -3,7 +3,8 @@
 // on a canvas in whole device pixels, crisp at every device pixel ratio. Over the painted table
 // and totals lie an HTML table and a text that paint nothing and that a screen reader reads, as
 // the desktop window's readable parts do. The window follows every change of the main window,
-// repainted once per frame at most.
+// repainted once per frame at most, and is sized as the desktop window is (resize.js), laid out
+// afresh at each size.
 "use strict";
 
 (function () {
@@ -54,6 +55,16 @@
         this.client.append(this.canvas, this.table, this.totals);
         this.placed = false;
         this.pending = false;
+        // Sized like the desktop window, by its frame, its grip or Alt+F8, never below the
+        // desktop window's minimum; the chart is laid out afresh for every new size.
+        const [clientWidth, clientHeight] = rows.client;
+        this.sizing = window.MassenspektrographResize.makeResizable(this, {
+          size: { width: clientWidth, height: clientHeight },
+          minimum: ms.api.spectrumWindowMinimum(),
+          frame: { width: rows.outer[2] - clientWidth, height: rows.outer[3] - clientHeight },
+          texts,
+          onResize: () => { if (!this.element.hidden) this.paint(); },
+        });
         ms.main.watchers = ms.main.watchers || [];
         ms.main.watchers.push(() => this.changed());
         // A new device pixel ratio (the page zoomed, the window moved to another screen).
@@ -94,14 +105,15 @@
       }
 
       paint() {
-        const width = rows.client[0];
-        const height = rows.client[1];
+        const { width, height } = this.sizing.size();
         const ratio = window.devicePixelRatio || 1;
         const canvas = this.canvas;
-        canvas.style.width = width + "px";
-        canvas.style.height = height + "px";
         canvas.width = Math.round(width * ratio);
         canvas.height = Math.round(height * ratio);
+        // One pixel of the canvas on one device pixel, also where the window's size times the
+        // ratio is not whole (561 × 1.5).
+        canvas.style.width = canvas.width / ratio + "px";
+        canvas.style.height = canvas.height / ratio + "px";
         const ctx = canvas.getContext("2d");
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.clearRect(0, 0, canvas.width, canvas.height);

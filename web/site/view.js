@@ -43,6 +43,20 @@
     return canvas;
   }
 
+  /**
+   * A classic field draws its text line from its top (inside its 2-pixel frame), where a
+   * browser's field centres it in its height: the room below the line becomes padding. A field
+   * lower than its line keeps the browser's way.
+   */
+  function topAlignText(el, row, height, windowFont) {
+    const line = Math.round((row.font || windowFont || { pixelHeight: 11 }).pixelHeight * 1.15);
+    const below = height - line - (row.border ? 3 : 0);
+    if (below <= 0) return;
+    el.style.lineHeight = line + "px";
+    if (row.border) el.style.paddingTop = "1px";
+    el.style.paddingBottom = below + "px";
+  }
+
   /** A classic horizontal scroll bar: arrows and trough clicks move by 1, keys as on the desktop. */
   function makeScrollBar(row, onChange) {
     const [min, max, position] = row.range;
@@ -245,6 +259,7 @@
           el.value = row.caption;
           el.spellcheck = false;
           el.autocomplete = "off";
+          topAlignText(el, row, height, this.rows.font);
           break;
         case "Memo":
           el = document.createElement("textarea");

@@ -14,6 +14,7 @@
 #include "sampleview.h"
 #include "spectrumchart.h"
 #include "spectrumwindowmodel.h"
+#include "spectrumwindowrows.h"
 #include "tablewalk.h"
 #include "texts/page.h"
 #include "texts/resultsmenu.h"
@@ -193,6 +194,15 @@ val firstPlace(val mainFrame, int width, int height, val available) {
     return out;
 }
 
+/// The smallest client area the window "Massenspektrum" is sized to, as on the desktop:
+/// {width, height} in logical pixels.
+val spectrumWindowMinimum() {
+    val out = val::object();
+    out.set("width", ms::presentation::kSpectrumWindowMinimum.width);
+    out.set("height", ms::presentation::kSpectrumWindowMinimum.height);
+    return out;
+}
+
 val columnStarts() {
     val out = val::array();
     for (double start : chart::kColumnStarts)
@@ -270,6 +280,8 @@ val pageTexts() {
     namespace spectrum = ms::texts::spectrumwindow;
     val out = val::object();
     out.set("closeButton", std::string(ms::texts::page::kCloseButton));
+    out.set("resizeHint", std::string(ms::texts::page::kResizeHint));
+    out.set("sizeNow", std::string(ms::texts::page::kSizeNow));
     out.set("menu", std::string(menu::kMenu));
     out.set("showSpectrum", std::string(menu::kShowSpectrum));
     out.set("savePicture", std::string(menu::kSavePicture));
@@ -295,6 +307,7 @@ EMSCRIPTEN_BINDINGS(massenspektrograph_spectrum) {
         .function("summary", &SpectrumWindow::summary)
         .function("totals", &SpectrumWindow::totals);
     emscripten::function("spectrumWindowPlace", &firstPlace);
+    emscripten::function("spectrumWindowMinimum", &spectrumWindowMinimum);
     emscripten::function("spectrumColumnStarts", &columnStarts);
     emscripten::function("walkTable", &walkTable);
     emscripten::function("resultsTable", &resultsTable);

@@ -86,6 +86,40 @@ test("the arrows, Home and End walk the menu round; Space and Return choose", as
   });
 });
 
+// Opened by the pointer, the menu has the keyboard's focus with no entry highlighted, as a
+// desktop menu opened by the mouse: the first Down highlights the first entry, the first Up the
+// last, and Return or Space chooses only a highlighted entry.
+const pointerWalks = [
+  { keys: ["ArrowDown", "Enter"], chosen: "Massenspektrum anzeigen" },
+  { keys: ["ArrowDown", " "], chosen: "Massenspektrum anzeigen" },
+  { keys: ["ArrowUp"], focused: ENTRIES[3] },
+  { keys: ["ArrowDown", "ArrowDown"], focused: ENTRIES[1] },
+  { keys: ["End"], focused: ENTRIES[3] },
+  { keys: ["Enter"], focused: null },
+  { keys: [" "], focused: null },
+];
+
+test("opened by the pointer, the menu takes the keys: Down highlights the first entry, Return chooses it", async () => {
+  await withPage({}, async ({ page }) => {
+    for (const [i, { keys, chosen, focused }] of pointerWalks.entries()) {
+      // On the apparatus picture and on the plate by turns.
+      const [where, x, y] = i % 2 === 0 ? ["Image1", 100, 100] : ["Image2", 300, 60];
+      await page.click(control(where), { button: "right", position: { x, y } });
+      assert.strictEqual(await page.evaluate(() => document.activeElement.getAttribute("role")), "menu", `${keys}: the menu has the focus`);
+      for (const key of keys) await page.keyboard.press(key);
+      if (chosen) {
+        assert.strictEqual(await shownMenu(page), null, `${keys}: the menu has closed`);
+        assert.strictEqual(await page.locator("#MassSpectrum").isVisible(), true, `${keys}: ${chosen}`);
+        await page.locator("#MassSpectrum .titlebar button").click();
+      } else {
+        assert.deepStrictEqual(await shownMenu(page), { entries: ENTRIES, focused }, keys.join(" "));
+        await page.keyboard.press("Escape");
+      }
+      assert.strictEqual(await shownMenu(page), null);
+    }
+  });
+});
+
 /** Decodes PNG bytes in the page: {width, height, rgb}. */
 async function decodePng(page, bytes) {
   const decoded = await page.evaluate(async (base64) => {

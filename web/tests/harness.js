@@ -21,7 +21,8 @@ const HANG_TIMEOUT = 30000;
  * The desktop program's run of substance item `item` at `b2` mT with `seed`, offscreen. With a
  * plate `column`, a click there measures a mass after the run, and the run also holds what the
  * results menu gives: the spectrum window's table (spectrumHeader, spectrumRows), the copied
- * results (resultsTable) and the saved picture (picture).
+ * results (resultsTable) and the saved picture (picture). Form1 holds the main window's whole
+ * client area as it paints itself.
  */
 function desktopRun(item, b2, seed, column) {
   const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
@@ -31,7 +32,7 @@ function desktopRun(item, b2, seed, column) {
   execFileSync(tool, args, { stdio: "inherit", timeout: 120000 });
   const run = JSON.parse(fs.readFileSync(out, "utf8"));
   fs.rmSync(path.dirname(out), { recursive: true });
-  for (const image of ["Image1", "Image2", "picture"])
+  for (const image of ["Image1", "Image2", "Form1", "picture"])
     if (run[image]) run[image].rgb = Buffer.from(run[image].rgb, "base64");
   return run;
 }
@@ -85,13 +86,34 @@ async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false
   page.on("request", (r) => requests.push(r.url()));
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
+  // What the page's Content-Security-Policy refused, as "directive: what" texts (the browser's
+  // securitypolicyviolation events, heard from the start of the document on).
+  await page.addInitScript(() => {
+    const refused = [];
+    Object.defineProperty(window, "msPolicyViolations", { value: refused });
+    document.addEventListener("securitypolicyviolation", (e) => refused.push(`${e.effectiveDirective}: ${e.blockedURI}`));
+  });
+  const violations = () => page.evaluate(() => Array.from(window.msPolicyViolations));
   await page.goto(address);
-  await page.waitForFunction(() => window.massenspektrograph !== undefined);
+  await waitUntil(page, () => window.massenspektrograph !== undefined);
   const close = async () => {
     await browser.close();
     await new Promise((r) => server.close(r));
   };
-  return { page, address, requests, errors, close };
+  return { page, address, requests, errors, violations, close };
+}
+
+/**
+ * Waits until `predicate(arg)`, run in the page, is true: asked again from here after every
+ * 20 ms, so that the page's policy need not allow code made from strings (as the page's own
+ * waiting for a function would). Throws after HANG_TIMEOUT.
+ */
+async function waitUntil(page, predicate, arg) {
+  const deadline = Date.now() + HANG_TIMEOUT;
+  while (!(await page.evaluate(predicate, arg))) {
+    if (Date.now() > deadline) throw new Error(`waited ${HANG_TIMEOUT} ms for ${predicate}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
 }
 
 /** The text of a text field of the main window. */
@@ -130,19 +152,20 @@ function firstDifference(a, b, width) {
   return null;
 }
 
-/** Runs `body` with a fresh page, asserts that the page raised no error, and closes the page
- * whatever happens. */
+/** Runs `body` with a fresh page, asserts that the page raised no error and that its policy
+ * refused nothing, and closes the page whatever happens. */
 async function withPage(options, body) {
   const opened = await openPage(options);
   try {
     await body(opened);
     assert.deepStrictEqual(opened.errors, [], "errors raised in the page");
+    assert.deepStrictEqual(await opened.violations(), [], "what the page's policy refused");
   } finally {
     await opened.close();
   }
 }
 
 module.exports = {
-  SITE, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, withPage, field, runToEnd,
+  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, withPage, waitUntil, field, runToEnd,
   canvasRgb, firstDifference,
 };

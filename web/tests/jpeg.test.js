@@ -8,7 +8,7 @@ const assert = require("node:assert");
 const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { openPage } = require("./harness.js");
+const { openPage, waitUntil } = require("./harness.js");
 
 const DESKTOP_BUILD = process.env.MS_DESKTOP_BUILD || path.resolve(__dirname, "../../build");
 
@@ -49,12 +49,12 @@ function compare(rgba, width, reference) {
 test("the screenshot shows the desktop decoder's pixels", async () => {
   const reference = desktopScreenshot();
   assert.deepStrictEqual([reference.width, reference.height], [475, 360]);
-  const { page, errors, close } = await openPage();
+  const { page, errors, violations, close } = await openPage();
   try {
     await page.click('#Form1 [data-name="BitBtn10"]');
     const canvas = '#Form4 [data-name="Image1"]';
     // The picture arrives after the window: wait until its first row is opaque.
-    await page.waitForFunction((sel) => {
+    await waitUntil(page, (sel) => {
       const c = document.querySelector(sel);
       return c.getContext("2d").getImageData(0, 0, c.width, 1).data.every((v, i) => i % 4 !== 3 || v === 255);
     }, canvas);
@@ -70,6 +70,7 @@ test("the screenshot shows the desktop decoder's pixels", async () => {
       `by at most ${d.largest} in a channel${d.first ? `; first at ${d.first}` : ""}`);
     assert.strictEqual(d.differing, 0, d.first || "");
     assert.deepStrictEqual(errors, []);
+    assert.deepStrictEqual(await violations(), [], "what the page's policy refused");
   } finally {
     await close();
   }

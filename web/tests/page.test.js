@@ -4,7 +4,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { desktopRun, field, runToEnd, canvasRgb, firstDifference, withPage } = require("./harness.js");
+const { desktopRun, field, runToEnd, canvasRgb, firstDifference, withPage, waitUntil } = require("./harness.js");
 
 /** The plate's client position of column `column`, row `row`. */
 async function platePoint(page, column, row = 40) {
@@ -128,7 +128,7 @@ test("Abbruch during a run ends it after the ion shown; Neu works mid-run; the c
     const [neu, cancel] = [await centre("BitBtn8"), await centre("BitBtn7")];
     const ended = page.evaluate(() => new Promise((r) => document.addEventListener("ms-run-ended", r, { once: true })));
     await page.click('#Form1 [data-name="BitBtn5"]');
-    await page.waitForFunction(() => Number(document.querySelector('#Form1 [data-name="Edit1"]').value) >= 2);
+    await waitUntil(page, () => Number(document.querySelector('#Form1 [data-name="Edit1"]').value) >= 2);
     assert.strictEqual(await page.$eval('#Form1 [data-name="ScrollBar1"]', (el) => el.getAttribute("aria-disabled")), "true");
     assert.strictEqual(await page.locator('#Form1 input[name="RadioGroup1"]').first().isDisabled(), true);
     await page.mouse.click(...neu);

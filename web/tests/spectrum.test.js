@@ -7,7 +7,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { axeViolations, desktopRun, field, runToEnd, withPage } = require("./harness.js");
+const { axeViolations, desktopRun, field, runToEnd, withPage, waitUntil } = require("./harness.js");
 
 /** Opens the spectrum window by a right click on the apparatus picture and its first entry. */
 async function openSpectrum(page) {
@@ -64,7 +64,7 @@ test("the window follows the run ion by ion and the substance chosen", async () 
     // Stopped after a few ions, the table holds what those ions left.
     const ended = page.evaluate(() => new Promise((r) => document.addEventListener("ms-run-ended", r, { once: true })));
     await page.click('#Form1 [data-name="BitBtn4"]');
-    await page.waitForFunction(() => Number(document.querySelector('#Form1 [data-name="Edit1"]').value) > 5);
+    await waitUntil(page, () => Number(document.querySelector('#Form1 [data-name="Edit1"]').value) > 5);
     await page.click('#Form1 [data-name="BitBtn7"]');
     await ended;
     const stopped = await shownSpectrum(page);

@@ -1,0 +1,95 @@
+// The classic look of the main window in headless Debian chromium beside the desktop program's
+// window after the same seeded neon run: the frames of the group boxes, of the bordered fields
+// and of the buttons lie on the desktop's pixels, in the desktop's colours.
+"use strict";
+
+const test = require("node:test");
+const assert = require("node:assert");
+const { desktopRun, runToEnd, withPage } = require("./harness.js");
+
+/** The page's main window client area as the screen shows it: {width, height, rgb}. */
+async function shownClient(page) {
+  const client = await page.locator("#Form1 .client").boundingBox();
+  const png = await page.screenshot({ clip: client });
+  const decoded = await page.evaluate(async (base64) => {
+    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const image = await createImageBitmap(new Blob([data], { type: "image/png" }));
+    const canvas = document.createElement("canvas");
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const ctx = canvas.getContext("2d");
+    ctx.drawImage(image, 0, 0);
+    const rgba = ctx.getImageData(0, 0, image.width, image.height).data;
+    const rgb = [];
+    for (let i = 0; i < rgba.length; i += 4) rgb.push(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return { width: image.width, height: image.height, rgb };
+  }, png.toString("base64"));
+  return { ...decoded, rgb: Buffer.from(decoded.rgb) };
+}
+
+/**
+ * The frame lines of a control at (x, y), w × h in the client area, as [what, x0, y0, x1, y1]
+ * pixel runs (both ends included), by its kind: a button's and a bordered field's two outer and
+ * two inner lines on each side; a group box's etched lines (6 pixels below its top, the top
+ * only right of its caption).
+ */
+function frameLines(kind, x, y, w, h) {
+  const right = x + w - 1;
+  const bottom = y + h - 1;
+  if (kind === "box")
+    return [
+      ["left", x, y + 8, x + 1, bottom - 2], ["right", right - 1, y + 8, right, bottom - 2],
+      ["bottom", x + 2, bottom - 1, right - 2, bottom], ["top", right - 30, y + 6, right - 2, y + 7],
+    ];
+  return [
+    ["left", x, y + 2, x + 1, bottom - 2], ["right", right - 1, y + 2, right, bottom - 2],
+    ["top", x + 2, y, right - 2, y + 1], ["bottom", x + 2, bottom - 1, right - 2, bottom],
+  ];
+}
+
+test("the frames of the boxes, fields and buttons lie on the desktop program's pixels", async () => {
+  const seed = 2026;
+  const desktop = desktopRun(2, 40, seed).Form1;
+  await withPage({ width: 1200, height: 800 }, async ({ page }) => {
+    await page.evaluate((s) => window.massenspektrograph.main.model.seed(s), seed);
+    await runToEnd(page);
+    await page.evaluate(() => document.activeElement.blur());
+    const shown = await shownClient(page);
+    assert.deepStrictEqual([shown.width, shown.height], [desktop.width, desktop.height]);
+    // Every visible box, bordered field and button, where it lies in the client area.
+    const controls = await page.evaluate(() => {
+      const client = document.querySelector("#Form1 .client").getBoundingClientRect();
+      const rows = window.massenspektrograph.rows[0].controls;
+      const out = [];
+      for (const row of rows) {
+        const el = document.querySelector(`#Form1 [data-name="${row.name}"]`);
+        if (!el || el.offsetParent === null) continue;
+        const kind = row.kind === "GroupBox" || row.kind === "RadioGroup" ? "box"
+          : row.kind === "Button" || (row.kind === "Edit" && row.border) ? "raised" : null;
+        if (!kind) continue;
+        const r = el.getBoundingClientRect();
+        out.push({ name: row.name, kind, x: r.left - client.left, y: r.top - client.top, w: r.width, h: r.height });
+      }
+      return out;
+    });
+    assert.ok(controls.filter((c) => c.kind === "box").length === 2, "the substance group and neon's evaluation box");
+    assert.ok(controls.length >= 14, `${controls.length} controls`);
+    const faults = [];
+    const at = (picture, px, py) => Array.from(picture.rgb.subarray((py * picture.width + px) * 3, (py * picture.width + px) * 3 + 3));
+    for (const c of controls)
+      for (const [side, x0, y0, x1, y1] of frameLines(c.kind, c.x, c.y, c.w, c.h))
+        for (let py = y0; py <= y1; py++)
+          for (let px = x0; px <= x1; px++) {
+            const want = at(desktop, px, py);
+            const got = at(shown, px, py);
+            if (want.join() !== got.join()) faults.push(`${c.name} ${side} (${px}, ${py}): page ${got}, desktop ${want}`);
+          }
+    // The first differing pixel of each control's side.
+    const firstBySide = new Map();
+    for (const f of faults) {
+      const side = f.split(" (")[0];
+      if (!firstBySide.has(side)) firstBySide.set(side, f);
+    }
+    assert.deepStrictEqual([...firstBySide.values()], []);
+  });
+});
