@@ -371,12 +371,17 @@
     show(json) {
       const changes = JSON.parse(json);
       this.apply(changes);
-      for (const name of changes.pictures || []) {
+      if (changes.pictures) this.showPictures(changes.pictures);
+      if (changes.error) errorBox(changes.error, "Massenspektrograph");
+      return changes;
+    }
+
+    /** Copies the part of each named picture that changed since the last look onto its canvas. */
+    showPictures(names) {
+      for (const name of names) {
         const pixels = this.model.changedPixels(name);
         if (pixels) putPixels(this.control(name), pixels, pixels.x, pixels.y);
       }
-      if (changes.error) errorBox(changes.error, "Massenspektrograph");
-      return changes;
     }
 
     onScroll() {}
@@ -386,7 +391,9 @@
     apply(changes) {
       for (const [name, text] of Object.entries(changes.texts || {})) {
         const el = this.control(name);
-        if (el) el.value = text;
+        // A field keeps its caret and selection when its text stays (the counters of the
+        // isotopes that did not count the ion), and the page has nothing to lay out anew.
+        if (el && el.value !== text) el.value = text;
       }
       for (const [name, on] of Object.entries(changes.visible || {})) {
         const el = this.control(name);
@@ -518,6 +525,9 @@
       this.model.setSeparator(decimalSeparator());
       this.channel = new MessageChannel();
       this.channel.port1.onmessage = () => this.flyNextIon();
+      /** The pictures drawn on during a run and not yet copied onto their canvases. */
+      this.unshownPictures = new Set();
+      this.frameRequested = false;
       this.ionsFlown = 0;
       this.runs = 0;
       this.cursorColumn = 0;
@@ -620,7 +630,31 @@
       if (changes.running) this.channel.port2.postMessage(0);
     }
 
-    /** One ion, then the page handles its events and paints before the next. */
+    /**
+     * During a run the pictures' changed parts go onto the canvases once a frame, just before
+     * the page paints, and not after every ion: the page shows the pictures only when it
+     * paints, and the module keeps the rectangle that changed since the last look, however
+     * many ions drew on it. Outside a run, and when the run ends, at once.
+     */
+    showPictures(names) {
+      for (const name of names) this.unshownPictures.add(name);
+      if (!this.model.running()) this.showUnshownPictures();
+      else if (!this.frameRequested) {
+        this.frameRequested = true;
+        requestAnimationFrame(() => {
+          this.frameRequested = false;
+          this.showUnshownPictures();
+        });
+      }
+    }
+
+    showUnshownPictures() {
+      const names = [...this.unshownPictures];
+      this.unshownPictures.clear();
+      super.showPictures(names);
+    }
+
+    /** One ion, then the page handles its events, and paints when a frame is due, before the next. */
     flyNextIon() {
       if (!this.model.running()) return;
       const changes = this.show(this.model.flyNextIon());
