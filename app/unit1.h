@@ -2,6 +2,7 @@
 
 #include "buildfromrows.h"
 #include "controls.h"
+#include "lessonflow.h"
 #include "mainwindowmodel.h"
 #include "pathstate.h"
 
@@ -155,8 +156,9 @@ private:
     /// The window's controls by name, as the model names them.
     BuiltControls controls_;
     QTimer* runTimer_ = nullptr;
-    /// The substance chosen when the task began, and where the sample's radio item stood.
-    ms::Substance substanceBeforeTask_ = ms::Substance::Neon;
+    /// How a task is taken up and laid down on the model, with the substance chosen before it.
+    ms::presentation::LessonFlow lessonFlow_{*model_};
+    /// Where the hidden sample's radio item stood.
     QPoint sampleItemPlace_;
     ResultsMenu* resultsMenu_ = nullptr;
     bool closing_ = false;

@@ -60,40 +60,20 @@ void TForm1::showSample(ms::Substance substance, bool hidden) {
 }
 
 void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {
-    if (model_->task.active())
-        endTask(false);
     abandonRun();
-    substanceBeforeTask_ = chosenSubstance();
-    model_->beginTask(settings);
-    const ms::Substance sample = settings.sample();
+    // A task that runs is laid down first: its sample's texts and item place come back.
+    if (model_->task.hidesSample())
+        showSample(chosenSubstance(), false);
+    showChanges(lessonFlow_.begin(settings));
     if (settings.hidden)
-        showSample(sample, true);
-    // The sample is chosen as a click on its item chooses it, also when it is chosen already:
-    // the pictures are fresh, the mass fields empty.
-    if (RadioGroup1->itemIndex() != Unit1::itemOf(sample))
-        RadioGroup1->setItemIndex(Unit1::itemOf(sample));
-    else
-        showChanges(model_->chooseAgain());
-    RadioGroup1->setEnabled(model_->substanceChoiceAllowed());
-    ScrollBar1->setEnabled(model_->b2Allowed());
+        showSample(settings.sample(), true);
 }
 
 void TForm1::endTask(bool solved) {
     if (!model_->task.active())
         return;
     abandonRun();
-    const ms::Substance sample = chosenSubstance();
-    const bool wasHidden = model_->task.hidesSample();
-    model_->endTask();
-    if (wasHidden)
-        showSample(sample, false);
-    RadioGroup1->setEnabled(true);
-    ScrollBar1->setEnabled(true);
-    if (solved)
-        return;
-    showChanges(model_->predictionMark(false));
-    if (RadioGroup1->itemIndex() != Unit1::itemOf(substanceBeforeTask_))
-        RadioGroup1->setItemIndex(Unit1::itemOf(substanceBeforeTask_));
-    else
-        showChanges(model_->chooseAgain());
+    if (model_->task.hidesSample())
+        showSample(chosenSubstance(), false);
+    showChanges(lessonFlow_.end(solved));
 }
