@@ -213,8 +213,8 @@
 
     // ---- The context menu's entries ----
 
-    /** Stops the page's run loop before a step that abandons the run: the model's run ends,
-     * and the loop asks it before every ion. */
+    /** "Unbekannte Probe": a run going on ends at once (the page's run loop asks the model
+     * before every ion), and the sample the fresh seed chooses is hidden. */
     function unknownSample(opener) {
       showStep(lesson.unknownSample(...lesson.freshSeed()));
       const w = window_();

@@ -209,6 +209,16 @@ test("Unbekannte Probe by the keyboard: the task window's tab order, Return, Esc
     await page.keyboard.press(" ");
     assert.strictEqual(await feedback(page), "Noch nicht geprüft.");
     assert.deepStrictEqual(await controlsOf(page), fresh);
+
+    // Taken up during a neon run, the task ends the run at once: no neon ion flies after it.
+    await page.click(control("BitBtn4"));
+    assert.strictEqual(await page.evaluate(() => window.massenspektrograph.main.model.running()), true);
+    await openMenuEntry(page, "Unbekannte Probe");
+    const flown = await page.evaluate(() => window.massenspektrograph.main.ionsFlown);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+    assert.strictEqual(await page.evaluate(() => window.massenspektrograph.main.model.running()), false);
+    assert.strictEqual(await page.evaluate(() => window.massenspektrograph.main.ionsFlown), flown);
+    assert.strictEqual(await field(page, "Edit1"), "0", "the sample's choice shows ion number 0");
   });
 });
 
