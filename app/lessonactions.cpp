@@ -9,6 +9,7 @@
 
 #include "catalogtext.h"
 #include "errorguard.h"
+#include "lessonflow.h"
 #include "picturefilename.h"
 #include "taskfile.h"
 #include "taskmodel.h"
@@ -159,20 +160,11 @@ void LessonActions::openTask() {
 
 void LessonActions::saveTask() {
     const QString title = catalogText(texts::kSaveTask);
-    ms::presentation::TaskSettings settings;
-    if (const auto& running = form_->model().task.settings()) {
-        settings = *running;
-    } else {
-        // The chosen substance as a hidden sample, which the seed chooses: the file does not
-        // name it to a student who opens it in an editor.
-        settings.seed = ms::presentation::seedChoosing(form_->chosenSubstance(), freshSeed());
-    }
-    if (taskWindow_) {
-        // The window's own text is not written: a file without one shows it in its place.
-        const std::string shown = taskWindow_->taskText().toStdString();
-        if (shown != form_->model().task.text())
-            settings.text = shown;
-    }
+    const ms::presentation::TaskModel& task = form_->model().task;
+    const std::string shown =
+        taskWindow_ ? taskWindow_->taskText().toStdString() : std::string(task.text());
+    const ms::presentation::TaskSettings settings =
+        ms::presentation::taskToSave(task, form_->chosenSubstance(), freshSeed(), shown);
     const QString chosen = saveFileAsker(form_, title, catalogText(texts::kTaskFileName),
                                          catalogText(texts::kTaskFileType));
     if (chosen.isEmpty())

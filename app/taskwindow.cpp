@@ -5,6 +5,7 @@
 
 #include "catalogtext.h"
 #include "errorguard.h"
+#include "lessonflow.h"
 #include "platform.h"
 #include "taskwindowrows.h"
 #include "texts/taskwindow.h"
@@ -76,15 +77,14 @@ void TaskWindow::showTask() {
     const QString text = catalogText(task.text());
     if (Memo1->toPlainText() != text)
         Memo1->setPlainText(text);
-    const bool asksMasses = task.active() && task.settings()->askMassNumbers;
-    const bool asksElement = task.active() && task.settings()->askElement;
+    const ms::presentation::TaskWindowState state = ms::presentation::taskWindowState(task);
     for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Edit1)})
-        w->setEnabled(asksMasses);
+        w->setEnabled(state.asksMassNumbers);
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit2)})
-        w->setEnabled(asksElement);
-    Button2->setEnabled(asksMasses || asksElement);
-    Button3->setEnabled(task.active());
-    Button4->setEnabled(task.active());
+        w->setEnabled(state.asksElement);
+    Button2->setEnabled(state.canCheck);
+    Button3->setEnabled(state.canSolve);
+    Button4->setEnabled(state.canLeave);
 }
 
 QString TaskWindow::taskText() const {

@@ -2,6 +2,7 @@
 
 #include "buildfromrows.h"
 #include "controls.h"
+#include "lessonflow.h"
 #include "mainwindowmodel.h"
 #include "pathstate.h"
 
@@ -155,6 +156,8 @@ private:
     /// The window's controls by name, as the model names them.
     BuiltControls controls_;
     QTimer* runTimer_ = nullptr;
+    /// How a task is taken up and laid down on the model.
+    ms::presentation::LessonFlow lessonFlow_{*model_};
     ResultsMenu* resultsMenu_ = nullptr;
     bool closing_ = false;
 };

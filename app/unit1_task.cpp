@@ -73,7 +73,7 @@ void TForm1::beginTask(const ms::presentation::TaskSettings& settings) {
     if (settings.hidden)
         showSample(true);
     const QWidget* hadFocus = focusWidget();
-    showChanges(model_->beginTask(settings));
+    showChanges(lessonFlow_.begin(settings));
     keepStartButtonFocus(*this, hadFocus);
 }
 
@@ -82,7 +82,7 @@ void TForm1::endTask(bool solved) {
         return;
     abandonRun();
     const bool wasHidden = model_->task.hidesSample();
-    const ms::presentation::MainWindowChanges changes = model_->endTask(solved);
+    const ms::presentation::MainWindowChanges changes = lessonFlow_.end(solved);
     if (wasHidden)
         showSample(false);
     const QWidget* hadFocus = focusWidget();

@@ -27,6 +27,8 @@
       [texts.savePicture, () => savePicture()],
       [texts.copyResults, () => copyResults()],
       [texts.saveResults, () => saveResults()],
+      // The lesson's entries (task.js), below the others.
+      ...(ms.lessonMenuEntries || []),
     ];
     const items = entries.map(([text, action]) => {
       const item = document.createElement("div");
@@ -178,7 +180,7 @@
       else fallback();
     }
 
-    ms.contextMenu = { element: menu, open, close };
+    ms.contextMenu = { element: menu, open, close, download };
   }
 
   document.addEventListener("ms-ready", setup);

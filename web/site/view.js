@@ -703,7 +703,7 @@
       secondary[form] = w;
     }
     // For the page's other scripts (the spectrum window, the context menu).
-    window.massenspektrograph = { api, main, secondary, rows: all, SecondaryWindow, decimalSeparator };
+    window.massenspektrograph = { api, main, secondary, rows: all, SecondaryWindow, decimalSeparator, errorBox };
     document.dispatchEvent(new CustomEvent("ms-ready"));
   });
 })();

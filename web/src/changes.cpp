@@ -42,6 +42,10 @@ void Changes::selected(std::string_view control, int item) {
     put(selected_, control, std::to_string(item));
 }
 
+void Changes::mark(std::string_view control, int column) {
+    put(marks_, control, std::to_string(column));
+}
+
 void Changes::picture(std::string_view control) {
     if (std::find(pictures_.begin(), pictures_.end(), control) == pictures_.end())
         pictures_.emplace_back(control);
@@ -75,6 +79,7 @@ std::string Changes::json() const {
     object("positions", positions_);
     object("lefts", lefts_);
     object("selected", selected_);
+    object("marks", marks_);
     if (!pictures_.empty()) {
         member("pictures");
         out += '[';

@@ -9,8 +9,9 @@ namespace ms::web {
 
 /// What a handler changed in a window, by control name, for the browser's view to show: as a
 /// JSON object {"texts": {name: text}, "visible": {name: bool}, "enabled": {name: bool},
-/// "positions": {name: int}, "lefts": {name: int}, "selected": {name: item}, "pictures": [name],
-/// "running": bool, "error": text}. Members with nothing in them are left out.
+/// "positions": {name: int}, "lefts": {name: int}, "selected": {name: item}, "marks": {name:
+/// column}, "pictures": [name], "running": bool, "error": text}. Members with nothing in them are
+/// left out.
 class Changes {
 public:
     void text(std::string_view control, std::string_view value);
@@ -20,6 +21,8 @@ public:
     /// The control moved to `left` in its parent. Pixels.
     void left(std::string_view control, int left);
     void selected(std::string_view control, int item);
+    /// The prediction's mark over an image control stands at picture column `column`; -1: none.
+    void mark(std::string_view control, int column);
     /// The picture of an image control changed (loaded afresh or drawn on).
     void picture(std::string_view control);
     void running(bool on) { running_ = on ? 1 : 0; }
@@ -40,6 +43,7 @@ private:
     Entries positions_;
     Entries lefts_;
     Entries selected_;
+    Entries marks_;
     std::vector<std::string> pictures_;
     int running_ = -1;
     std::string error_;

@@ -58,7 +58,7 @@ Changes MainWindow::show(const ms::presentation::MainWindowChanges& changes) {
             out.picture(c.control);
             break;
         case Kind::Mark:
-            // The browser has no lesson's task yet, so no prediction to mark.
+            out.mark(c.control, c.value);
             break;
         }
     }

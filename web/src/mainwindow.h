@@ -58,6 +58,11 @@ public:
 
     /// The window's behaviour and state: the chosen substance and the run records.
     const ms::presentation::MainWindowModel& model() const { return model_; }
+    /// The same, for the lesson's task (taskbindings.cpp), which takes a task up and lays it
+    /// down on it.
+    ms::presentation::MainWindowModel& model() { return model_; }
+    /// The model's changes as the page shows them, pictures loaded.
+    Changes show(const ms::presentation::MainWindowChanges& changes);
 
     bool running() const { return model_.run.running(); }
     int b2() const { return model_.b2(); }
@@ -71,9 +76,6 @@ public:
     PixelRect takeDirty(std::string_view control);
 
 private:
-    /// The model's changes as the page shows them, pictures loaded.
-    Changes show(const ms::presentation::MainWindowChanges& changes);
-
     RandomStream stream_;
     ms::presentation::MainWindowModel model_{stream_};
     Picture16 apparatus_;

@@ -11,7 +11,9 @@ const assert = require("node:assert");
 const fs = require("fs");
 const { desktopRun, runToEnd, firstDifference, withPage } = require("./harness.js");
 
-const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren", "Ergebnisse speichern …"];
+const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren", "Ergebnisse speichern …",
+  "Unbekannte Probe", "Vorhersage vor dem Lauf …", "Aufgabe öffnen …", "Aufgabe speichern …"];
+const LAST = ENTRIES.length - 1;
 
 const control = (name) => `#Form1 [data-name="${name}"]`;
 const focusedName = (page) => page.evaluate(() => document.activeElement.dataset.name || document.activeElement.textContent);
@@ -70,7 +72,8 @@ test("the arrows, Home and End walk the menu round; Space and Return choose", as
   await withPage({}, async ({ page }) => {
     await page.focus(control("BitBtn4"));
     await page.keyboard.press("Shift+F10");
-    const walk = [["ArrowDown", 1], ["End", 3], ["ArrowDown", 0], ["ArrowUp", 3], ["Home", 0], ["ArrowUp", 3], ["ArrowUp", 2], ["ArrowUp", 1], ["ArrowUp", 0]];
+    const walk = [["ArrowDown", 1], ["End", LAST], ["ArrowDown", 0], ["ArrowUp", LAST], ["Home", 0],
+      ...ENTRIES.map((_, i) => ["ArrowUp", (LAST - i + ENTRIES.length) % ENTRIES.length])];
     for (const [key, entry] of walk) {
       await page.keyboard.press(key);
       assert.strictEqual((await shownMenu(page)).focused, ENTRIES[entry], key);
