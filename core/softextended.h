@@ -5,6 +5,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <type_traits>
 
 namespace ms {
 
@@ -52,6 +53,61 @@ MS_SOFTEXTENDED_INLINE constexpr std::uint64_t product(std::uint64_t a, std::uin
     low = static_cast<std::uint64_t>(p);
     return static_cast<std::uint64_t>(p >> 64);
 #endif
+}
+/// The reciprocal of a divisor d with bit 63 set that divideByReciprocal takes:
+/// v = ⌊(2¹²⁸ − 1) / d⌋ − 2⁶⁴, which lies in [0, 2⁶⁴) because 2⁶³ ≤ d < 2⁶⁴. It is the quotient
+/// of (2⁶⁴ − 1 − d)·2⁶⁴ + 2⁶⁴ − 1 by d, whose high word 2⁶⁴ − 1 − d lies below d.
+constexpr std::uint64_t reciprocal(std::uint64_t divisor) noexcept {
+    const U128 numerator = (U128{~divisor} << 64) | ~std::uint64_t{0};
+    return static_cast<std::uint64_t>(numerator / divisor);
+}
+
+/// ⌊(high·2⁶⁴ + low) / divisor⌋ and its remainder, for a divisor with bit 63 set and
+/// high < divisor (so that the quotient has 64 bits), from the divisor's `inverse` =
+/// reciprocal(divisor) with two multiplications and no division (the division of two words by
+/// one with a precomputed reciprocal, after Möller and Granlund, "Improved division by
+/// invariant integers", 2011): the estimate q = ⌊v·high / 2⁶⁴⌋ + high + 1 (from the product
+/// plus the numerator, carries included) is at most one too large or, rarely, one too small,
+/// and the remainder low − q·d (taken modulo 2⁶⁴) shows which. Exact: the same quotient and
+/// remainder as the 128-bit division.
+MS_SOFTEXTENDED_INLINE constexpr std::uint64_t
+divideByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                   std::uint64_t inverse, std::uint64_t& remainder) noexcept {
+    std::uint64_t q0 = 0;
+    std::uint64_t q1 = product(inverse, high, q0);
+    // (q1, q0) += (high + 1, low): the + 1 folded into the high word.
+    const std::uint64_t sum = q0 + low;
+    q1 += high + 1 + (sum < q0 ? 1 : 0);
+    q0 = sum;
+    std::uint64_t r = low - q1 * divisor;
+    // r > q0 (as unsigned words) means the estimate was one too large and r wrapped below 0.
+    const std::uint64_t tooLarge = 0 - static_cast<std::uint64_t>(r > q0);
+    q1 += tooLarge;
+    r += divisor & tooLarge;
+    if (r >= divisor) [[unlikely]] {
+        ++q1;
+        r -= divisor;
+    }
+    remainder = r;
+    return q1;
+}
+
+/// The reciprocal of the divisor used last, in this thread: the integrators divide by one
+/// mass thousands of times in a row, and two multiplications take the place of a division.
+struct ReciprocalMemo {
+    std::uint64_t divisor = 0;
+    std::uint64_t inverse = 0;
+};
+inline thread_local ReciprocalMemo reciprocalMemo;
+
+/// The reciprocal of `divisor` (bit 63 set), from the memo when it is the same divisor again.
+MS_SOFTEXTENDED_INLINE std::uint64_t memoReciprocal(std::uint64_t divisor) noexcept {
+    ReciprocalMemo& memo = reciprocalMemo;
+    if (memo.divisor != divisor) [[unlikely]] {
+        memo.inverse = reciprocal(divisor);
+        memo.divisor = divisor;
+    }
+    return memo.inverse;
 }
 } // namespace softextended_detail
 
@@ -315,10 +371,14 @@ private:
     MS_SOFTEXTENDED_INLINE static constexpr std::uint64_t
     divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
            std::uint64_t& remainder) noexcept {
-        const U128 numerator = (U128{high} << 64) | low;
-        const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
-        remainder = low - quotient * divisor;
-        return quotient;
+        if (std::is_constant_evaluated()) {
+            const U128 numerator = (U128{high} << 64) | low;
+            const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
+            remainder = low - quotient * divisor;
+            return quotient;
+        }
+        return softextended_detail::divideByReciprocal(
+            high, low, divisor, softextended_detail::memoReciprocal(divisor), remainder);
     }
 
     constexpr std::partial_ordering compare(SoftExtended b) const noexcept {
