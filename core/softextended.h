@@ -405,8 +405,8 @@ private:
     MS_SOFTEXTENDED_INLINE static constexpr SoftExtended addNear(SoftExtended x, SoftExtended y,
                                                                  bool yNegative) noexcept;
     /// a + b in every other case (`bNegative` as for addNear).
-    MS_SOFTEXTENDED_RARE static constexpr SoftExtended addGeneral(SoftExtended a, SoftExtended b,
-                                                                  bool bNegative) noexcept {
+    static constexpr SoftExtended addGeneral(SoftExtended a, SoftExtended b,
+                                             bool bNegative) noexcept {
         if (a.isSpecial() || b.isSpecial()) {
             if (a.isNaNValue() || b.isNaNValue())
                 return SoftExtended::propagateNaN(a, b); // a NaN is passed on with its own sign
@@ -445,8 +445,7 @@ private:
                              : 64 + std::countl_zero(static_cast<std::uint64_t>(exact));
         return SoftExtended::round(a.negative_, a.exponent_ + 1 - high, exact << high);
     }
-    MS_SOFTEXTENDED_RARE static constexpr SoftExtended multiplyGeneral(SoftExtended a,
-                                                                       SoftExtended b) noexcept {
+    static constexpr SoftExtended multiplyGeneral(SoftExtended a, SoftExtended b) noexcept {
         const bool negative = a.negative_ != b.negative_;
         if (a.isSpecial() || b.isSpecial()) {
             if (a.isNaNValue() || b.isNaNValue())
@@ -457,8 +456,7 @@ private:
         }
         return SoftExtended::zero(negative);
     }
-    MS_SOFTEXTENDED_RARE static constexpr SoftExtended divideGeneral(SoftExtended a,
-                                                                     SoftExtended b) noexcept {
+    static constexpr SoftExtended divideGeneral(SoftExtended a, SoftExtended b) noexcept {
         const bool negative = a.negative_ != b.negative_;
         if (a.isSpecial() || b.isSpecial()) {
             if (a.isNaNValue() || b.isNaNValue())
@@ -471,8 +469,61 @@ private:
             return a.isZero() ? SoftExtended::defaultNaN() : SoftExtended::infinity(negative);
         return SoftExtended::zero(negative);
     }
-    /// The store of a zero, a special, or a value beyond the range of normal doubles.
-    MS_SOFTEXTENDED_RARE static constexpr double toUnusualDouble(SoftExtended x) noexcept {
+    /// The general cases out of line, called with the operands' fields as separate arguments:
+    /// in WebAssembly a structure argument is a copy in memory, and the caller would keep its
+    /// operands in memory on the common path too, to have them ready for the rare call.
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended
+    addOutOfLine(std::uint64_t aSignificand, std::int32_t aExponent, std::uint32_t aNegative,
+                 std::uint64_t bSignificand, std::int32_t bExponent, std::uint32_t bNegative,
+                 bool bSign) noexcept {
+        return addGeneral(fromFields(aSignificand, aExponent, aNegative),
+                          fromFields(bSignificand, bExponent, bNegative), bSign);
+    }
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended
+    multiplyOutOfLine(std::uint64_t aSignificand, std::int32_t aExponent, std::uint32_t aNegative,
+                      std::uint64_t bSignificand, std::int32_t bExponent,
+                      std::uint32_t bNegative) noexcept {
+        return multiplyGeneral(fromFields(aSignificand, aExponent, aNegative),
+                               fromFields(bSignificand, bExponent, bNegative));
+    }
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended
+    divideOutOfLine(std::uint64_t aSignificand, std::int32_t aExponent, std::uint32_t aNegative,
+                    std::uint64_t bSignificand, std::int32_t bExponent,
+                    std::uint32_t bNegative) noexcept {
+        return divideGeneral(fromFields(aSignificand, aExponent, aNegative),
+                             fromFields(bSignificand, bExponent, bNegative));
+    }
+    /// addGeneral, out of line (`bSign` as for addNear).
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended addRare(SoftExtended a, SoftExtended b,
+                                                                 bool bSign) noexcept {
+        return inRegisters(addOutOfLine(a.significand_, a.exponent_, a.negative_, b.significand_,
+                                        b.exponent_, b.negative_, bSign));
+    }
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended multiplyRare(SoftExtended a,
+                                                                      SoftExtended b) noexcept {
+        return inRegisters(multiplyOutOfLine(a.significand_, a.exponent_, a.negative_,
+                                             b.significand_, b.exponent_, b.negative_));
+    }
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended divideRare(SoftExtended a,
+                                                                    SoftExtended b) noexcept {
+        return inRegisters(divideOutOfLine(a.significand_, a.exponent_, a.negative_, b.significand_,
+                                           b.exponent_, b.negative_));
+    }
+    static constexpr SoftExtended fromFields(std::uint64_t significand, std::int32_t exponent,
+                                             std::uint32_t negative) noexcept {
+        SoftExtended x;
+        x.negative_ = negative;
+        x.exponent_ = exponent;
+        x.significand_ = significand;
+        return x;
+    }
+
+    /// The store of a zero, a special, or a value beyond the range of normal doubles (the
+    /// value's fields as separate arguments, as above).
+    MS_SOFTEXTENDED_RARE static constexpr double toUnusualDouble(std::uint64_t significand,
+                                                                 std::int32_t exponent,
+                                                                 std::uint32_t negative) noexcept {
+        const SoftExtended x = fromFields(significand, exponent, negative);
         const std::uint64_t sign = x.negative_ ? kLeadingBit : 0;
         if (x.isZero())
             return bitCast<double>(sign);
@@ -530,7 +581,7 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended
         negative = negative != (below != 0);
         // Cancellation of the whole high word (an exact zero among them) is rare.
         if (high == 0) [[unlikely]]
-            return inRegisters(addGeneral(a, b, bNegative));
+            return addRare(a, b, bNegative);
         const int leading = std::countl_zero(high);
         high = (high << leading) | ((low >> 1) >> (63 - leading));
         low <<= leading;
@@ -542,18 +593,18 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
     if (SoftExtended::bothNear(a, b)) [[likely]]
         return SoftExtended::addNear(a, b, b.negative_);
-    return SoftExtended::inRegisters(SoftExtended::addGeneral(a, b, b.negative_));
+    return SoftExtended::addRare(a, b, b.negative_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
     if (SoftExtended::bothNear(a, b)) [[likely]]
         return SoftExtended::addNear(a, b, !b.negative_);
-    return SoftExtended::inRegisters(SoftExtended::addGeneral(a, b, !b.negative_));
+    return SoftExtended::addRare(a, b, !b.negative_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
     if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
-        return SoftExtended::inRegisters(SoftExtended::multiplyGeneral(a, b));
+        return SoftExtended::multiplyRare(a, b);
     // The product of two significands in [2⁶³, 2⁶⁴) lies in [2¹²⁶, 2¹²⁸): below 2¹²⁷ it is
     // moved up one bit.
     std::uint64_t low = 0;
@@ -568,7 +619,7 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExte
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
     if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
-        return SoftExtended::inRegisters(SoftExtended::divideGeneral(a, b));
+        return SoftExtended::divideRare(a, b);
     // a/b with both significands in [2⁶³, 2⁶⁴): the quotient of a·2⁶³ (if a ≥ b) or a·2⁶⁴ (if
     // a < b) by b has exactly 64 bits; the remainder against half the divisor decides the
     // rounding exactly.
@@ -592,7 +643,7 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExte
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
     if (static_cast<std::uint32_t>(exponent_ + 1022) > 2045u) [[unlikely]]
-        return toUnusualDouble(*this);
+        return toUnusualDouble(significand_, exponent_, negative_);
     // The kept bits carry the leading one into the exponent field, which is therefore written
     // one lower; a carry of the rounding to 2⁵³ raises the exponent by one, to infinity from
     // the largest binade.
