@@ -606,15 +606,16 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExte
     if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
         return SoftExtended::multiplyRare(a, b);
     // The product of two significands in [2⁶³, 2⁶⁴) lies in [2¹²⁶, 2¹²⁸): below 2¹²⁷ it is
-    // moved up one bit.
+    // moved up one bit. A branch, unlike the rounding: along a path the operands change
+    // slowly, so the side of 2¹²⁷ stays the same for many steps and is predicted, and the
+    // product goes to the rounding without a shift waiting on its top bit.
     std::uint64_t low = 0;
     std::uint64_t high = softextended_detail::product(a.significand_, b.significand_, low);
-    const std::uint64_t carry = high >> 63;
-    const std::uint64_t up = carry ^ 1;
-    high = (high << up) | ((low >> 63) & up);
-    low <<= up;
-    return SoftExtended::round(a.negative_ != b.negative_,
-                               a.exponent_ + b.exponent_ + static_cast<int>(carry), high, low);
+    const bool negative = a.negative_ != b.negative_;
+    const int exponent = a.exponent_ + b.exponent_;
+    if (high >> 63 != 0)
+        return SoftExtended::round(negative, exponent + 1, high, low);
+    return SoftExtended::round(negative, exponent, (high << 1) | (low >> 63), low << 1);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
