@@ -381,6 +381,31 @@ private:
             high, low, divisor, softextended_detail::memoReciprocal(divisor), remainder);
     }
 
+    /// (−1)^negative × (high·2⁶⁴ + low) / divisor × 2^(exponent − 63) rounded to 64 bits, halves
+    /// to even, where the quotient has exactly 64 bits (2⁶³·divisor ≤ high·2⁶⁴ + low <
+    /// 2⁶⁴·divisor): the remainder against half the divisor decides the rounding exactly.
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended quotient(bool negative, int exponent,
+                                                                  std::uint64_t high,
+                                                                  std::uint64_t low,
+                                                                  std::uint64_t divisor) noexcept {
+        std::uint64_t remainder = 0;
+        std::uint64_t q = divide(high, low, divisor, remainder);
+        // Compare the remainder with half the divisor without overflow: r > d − r.
+        const std::uint64_t rest = divisor - remainder;
+        const std::uint64_t tie = remainder == rest ? 1 : 0;
+        q += (remainder > rest ? 1 : 0) | (tie & q & 1);
+        // Rounding up from 2⁶⁴ − 1 gives 2⁶⁴, i.e. 2⁶³ at the next exponent.
+        if (q == 0) [[unlikely]] {
+            q = kLeadingBit;
+            ++exponent;
+        }
+        SoftExtended x;
+        x.negative_ = negative;
+        x.exponent_ = exponent;
+        x.significand_ = q;
+        return x;
+    }
+
     constexpr std::partial_ordering compare(SoftExtended b) const noexcept {
         const SoftExtended& a = *this;
         if (!bothOrdinary(a, b)) [[unlikely]] {
@@ -624,22 +649,13 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExte
     // a/b with both significands in [2⁶³, 2⁶⁴): the quotient of a·2⁶³ (if a ≥ b) or a·2⁶⁴ (if
     // a < b) by b has exactly 64 bits; the remainder against half the divisor decides the
     // rounding exactly.
-    const std::uint64_t atLeast = a.significand_ >= b.significand_ ? 1 : 0;
-    const std::uint64_t high = a.significand_ >> atLeast;
-    const std::uint64_t low = (a.significand_ << 63) & (0 - atLeast);
-    std::uint64_t remainder = 0;
-    std::uint64_t quotient = SoftExtended::divide(high, low, b.significand_, remainder);
-    // Compare the remainder with half the divisor without overflow: r > d − r.
-    const std::uint64_t rest = b.significand_ - remainder;
-    const std::uint64_t tie = remainder == rest ? 1 : 0;
-    quotient += (remainder > rest ? 1 : 0) | (tie & quotient & 1);
-    const std::uint64_t wrapped = quotient == 0 ? 1 : 0;
-    SoftExtended x;
-    x.negative_ = a.negative_ != b.negative_;
-    x.exponent_ = a.exponent_ - b.exponent_ - static_cast<std::int32_t>(atLeast ^ 1) +
-                  static_cast<std::int32_t>(wrapped);
-    x.significand_ = quotient | (wrapped << 63);
-    return x;
+    // A branch, as for the product: along a path the side stays the same for many steps.
+    const bool negative = a.negative_ != b.negative_;
+    const int exponent = a.exponent_ - b.exponent_;
+    if (a.significand_ >= b.significand_)
+        return SoftExtended::quotient(negative, exponent, a.significand_ >> 1, a.significand_ << 63,
+                                      b.significand_);
+    return SoftExtended::quotient(negative, exponent - 1, a.significand_, 0, b.significand_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
