@@ -137,9 +137,14 @@ MS_SOFTEXTENDED_INLINE std::uint64_t memoReciprocal(std::uint64_t divisor) noexc
 ///
 /// Speed: every operation first tests for the case the integrators meet at nearly every step
 /// (finite non-zero operands; for a sum, exponents less than 64 apart; for a store, a result in
-/// the range of normal doubles) and handles it in straight-line code, the roundings included:
+/// the range of normal doubles) and handles it inline. The roundings are straight-line code:
 /// the rounding direction is data (a coin toss at every step), so a branch on it would be
-/// mispredicted half of the time. Everything else goes to the general code, out of line.
+/// mispredicted half of the time. Where the case stays the same for many steps along a path
+/// (whether a product reaches 2¹²⁷, which significand of a quotient is larger, whether a sum
+/// carries or a difference loses its leading bit), a branch does better than computing both:
+/// it is predicted, and the result does not wait for a shift computed from its own top bits
+/// (a path step is a chain of dependent operations, so such waits are most of its time).
+/// Everything else goes to the general code, out of line.
 class SoftExtended {
 public:
     /// Positive zero.
@@ -351,18 +356,6 @@ private:
         if (rest > half || (rest == half && (kept & 1) != 0))
             ++kept;
         return kept;
-    }
-
-    /// A significand of the range of normal doubles rounded to 53 bits, halves to even: the
-    /// 53 bits, or 2⁵³ when the rounding carries out of them. Adding 0x3FF below them (0x400
-    /// when they are odd) carries into them exactly when the 11 bits below are above 0x400, or
-    /// 0x400 and the kept bits odd.
-    MS_SOFTEXTENDED_INLINE static constexpr std::uint64_t
-    keptBits(std::uint64_t significand) noexcept {
-        std::uint64_t halfUp = 0;
-        const bool carry =
-            __builtin_add_overflow(significand, 0x3FF + ((significand >> 11) & 1), &halfUp);
-        return (halfUp >> 11) | (static_cast<std::uint64_t>(carry) << 53);
     }
 
     /// 128-by-64-bit division (numerator high:low, high < divisor, divisor with bit 63 set):
@@ -592,25 +585,32 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended
         // out of the low word staying as a sticky bit (it only decides whether anything lies
         // beyond the rounding bit).
         high = xs + yHigh;
-        const std::uint64_t carry = high < xs ? 1 : 0;
-        low = ((high << 63) & (0 - carry)) | (yLow >> carry) | (yLow & carry);
-        high = (high >> carry) | (carry << 63);
-        exponent += static_cast<int>(carry);
+        low = yLow;
+        if (high < xs) {
+            low = (high << 63) | (yLow >> 1) | (yLow & 1);
+            high = (high >> 1) | kLeadingBit;
+            ++exponent;
+        }
     } else {
         // A difference: with equal exponents y may be the larger, and then the magnitude is
         // y − x with y's sign (the low word is 0 then).
         low = 0 - yLow;
         high = xs - yHigh - (yLow != 0 ? 1 : 0);
-        const std::uint64_t below = ys > xs && shift == 0 ? ~std::uint64_t{0} : 0;
-        high = (high ^ below) - below;
-        negative = negative != (below != 0);
-        // Cancellation of the whole high word (an exact zero among them) is rare.
-        if (high == 0) [[unlikely]]
-            return addRare(a, b, bNegative);
-        const int leading = std::countl_zero(high);
-        high = (high << leading) | ((low >> 1) >> (63 - leading));
-        low <<= leading;
-        exponent -= leading;
+        if (shift == 0 && ys > xs) {
+            high = ys - xs;
+            negative = !negative;
+        }
+        // Branches again, on cases that stay the same for many steps along a path: a result
+        // that keeps its leading bit in place (the operands far apart, as in most steps) needs
+        // no shift. Cancellation of the whole high word (an exact zero among them) is rare.
+        if (high >> 63 == 0) {
+            if (high == 0) [[unlikely]]
+                return addRare(a, b, bNegative);
+            const int leading = std::countl_zero(high);
+            high = (high << leading) | ((low >> 1) >> (63 - leading));
+            low <<= leading;
+            exponent -= leading;
+        }
     }
     return round(negative, exponent, high, low);
 }
@@ -661,12 +661,19 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExte
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
     if (static_cast<std::uint32_t>(exponent_ + 1022) > 2045u) [[unlikely]]
         return toUnusualDouble(significand_, exponent_, negative_);
-    // The kept bits carry the leading one into the exponent field, which is therefore written
-    // one lower; a carry of the rounding to 2⁵³ raises the exponent by one, to infinity from
-    // the largest binade.
+    // The significand rounded to 53 bits, halves to even: adding 0x3FF below the kept bits
+    // (0x400 when they are odd) carries into them exactly when the 11 bits below are above
+    // 0x400, or 0x400 and the kept bits odd. The kept bits carry the leading one into the
+    // exponent field, which is therefore written one lower. A carry out of all 64 bits (a
+    // branch: it all but never happens) makes the value 2⁶⁴, the next power of two, which is
+    // infinity beyond the largest double.
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
-    return bitCast<double>(
-        sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + keptBits(significand_)));
+    std::uint64_t halfUp = 0;
+    if (__builtin_add_overflow(significand_, 0x3FF + ((significand_ >> 11) & 1), &halfUp))
+        [[unlikely]]
+        return bitCast<double>(sign | (static_cast<std::uint64_t>(exponent_ + 1024) << 52));
+    return bitCast<double>(sign |
+                           ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + (halfUp >> 11)));
 }
 
 MS_SOFTEXTENDED_INLINE constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {
