@@ -5,6 +5,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <type_traits>
 
 namespace ms {
 
@@ -53,6 +54,61 @@ MS_SOFTEXTENDED_INLINE constexpr std::uint64_t product(std::uint64_t a, std::uin
     return static_cast<std::uint64_t>(p >> 64);
 #endif
 }
+/// The reciprocal of a divisor d with bit 63 set that divideByReciprocal takes:
+/// v = ⌊(2¹²⁸ − 1) / d⌋ − 2⁶⁴, which lies in [0, 2⁶⁴) because 2⁶³ ≤ d < 2⁶⁴. It is the quotient
+/// of (2⁶⁴ − 1 − d)·2⁶⁴ + 2⁶⁴ − 1 by d, whose high word 2⁶⁴ − 1 − d lies below d.
+constexpr std::uint64_t reciprocal(std::uint64_t divisor) noexcept {
+    const U128 numerator = (U128{~divisor} << 64) | ~std::uint64_t{0};
+    return static_cast<std::uint64_t>(numerator / divisor);
+}
+
+/// ⌊(high·2⁶⁴ + low) / divisor⌋ and its remainder, for a divisor with bit 63 set and
+/// high < divisor (so that the quotient has 64 bits), from the divisor's `inverse` =
+/// reciprocal(divisor) with two multiplications and no division (the division of two words by
+/// one with a precomputed reciprocal, after Möller and Granlund, "Improved division by
+/// invariant integers", 2011): the estimate q = ⌊v·high / 2⁶⁴⌋ + high + 1 (from the product
+/// plus the numerator, carries included) is at most one too large or, rarely, one too small,
+/// and the remainder low − q·d (taken modulo 2⁶⁴) shows which. Exact: the same quotient and
+/// remainder as the 128-bit division.
+MS_SOFTEXTENDED_INLINE constexpr std::uint64_t
+divideByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                   std::uint64_t inverse, std::uint64_t& remainder) noexcept {
+    std::uint64_t q0 = 0;
+    std::uint64_t q1 = product(inverse, high, q0);
+    // (q1, q0) += (high + 1, low): the + 1 folded into the high word.
+    const std::uint64_t sum = q0 + low;
+    q1 += high + 1 + (sum < q0 ? 1 : 0);
+    q0 = sum;
+    std::uint64_t r = low - q1 * divisor;
+    // r > q0 (as unsigned words) means the estimate was one too large and r wrapped below 0.
+    const std::uint64_t tooLarge = 0 - static_cast<std::uint64_t>(r > q0);
+    q1 += tooLarge;
+    r += divisor & tooLarge;
+    if (r >= divisor) [[unlikely]] {
+        ++q1;
+        r -= divisor;
+    }
+    remainder = r;
+    return q1;
+}
+
+/// The reciprocal of the divisor used last, in this thread: the integrators divide by one
+/// mass thousands of times in a row, and two multiplications take the place of a division.
+struct ReciprocalMemo {
+    std::uint64_t divisor = 0;
+    std::uint64_t inverse = 0;
+};
+inline thread_local ReciprocalMemo reciprocalMemo;
+
+/// The reciprocal of `divisor` (bit 63 set), from the memo when it is the same divisor again.
+MS_SOFTEXTENDED_INLINE std::uint64_t memoReciprocal(std::uint64_t divisor) noexcept {
+    ReciprocalMemo& memo = reciprocalMemo;
+    if (memo.divisor != divisor) [[unlikely]] {
+        memo.inverse = reciprocal(divisor);
+        memo.divisor = divisor;
+    }
+    return memo.inverse;
+}
 } // namespace softextended_detail
 
 /// The x87 extended real (64-bit significand with an explicit leading bit) in software, bit for
@@ -81,9 +137,14 @@ MS_SOFTEXTENDED_INLINE constexpr std::uint64_t product(std::uint64_t a, std::uin
 ///
 /// Speed: every operation first tests for the case the integrators meet at nearly every step
 /// (finite non-zero operands; for a sum, exponents less than 64 apart; for a store, a result in
-/// the range of normal doubles) and handles it in straight-line code, the roundings included:
+/// the range of normal doubles) and handles it inline. The roundings are straight-line code:
 /// the rounding direction is data (a coin toss at every step), so a branch on it would be
-/// mispredicted half of the time. Everything else goes to the general code, out of line.
+/// mispredicted half of the time. Where the case stays the same for many steps along a path
+/// (whether a product reaches 2¹²⁷, which significand of a quotient is larger, whether a sum
+/// carries or a difference loses its leading bit), a branch does better than computing both:
+/// it is predicted, and the result does not wait for a shift computed from its own top bits
+/// (a path step is a chain of dependent operations, so such waits are most of its time).
+/// Everything else goes to the general code, out of line.
 class SoftExtended {
 public:
     /// Positive zero.
@@ -297,28 +358,45 @@ private:
         return kept;
     }
 
-    /// A significand of the range of normal doubles rounded to 53 bits, halves to even: the
-    /// 53 bits, or 2⁵³ when the rounding carries out of them. Adding 0x3FF below them (0x400
-    /// when they are odd) carries into them exactly when the 11 bits below are above 0x400, or
-    /// 0x400 and the kept bits odd.
-    MS_SOFTEXTENDED_INLINE static constexpr std::uint64_t
-    keptBits(std::uint64_t significand) noexcept {
-        std::uint64_t halfUp = 0;
-        const bool carry =
-            __builtin_add_overflow(significand, 0x3FF + ((significand >> 11) & 1), &halfUp);
-        return (halfUp >> 11) | (static_cast<std::uint64_t>(carry) << 53);
-    }
-
     /// 128-by-64-bit division (numerator high:low, high < divisor, divisor with bit 63 set):
     /// the 64-bit quotient and the remainder. The quotient fits in 64 bits because high is
     /// below the divisor; the remainder is below the divisor, so its low 64 bits are all of it.
     MS_SOFTEXTENDED_INLINE static constexpr std::uint64_t
     divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
            std::uint64_t& remainder) noexcept {
-        const U128 numerator = (U128{high} << 64) | low;
-        const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
-        remainder = low - quotient * divisor;
-        return quotient;
+        if (std::is_constant_evaluated()) {
+            const U128 numerator = (U128{high} << 64) | low;
+            const auto quotient = static_cast<std::uint64_t>(numerator / divisor);
+            remainder = low - quotient * divisor;
+            return quotient;
+        }
+        return softextended_detail::divideByReciprocal(
+            high, low, divisor, softextended_detail::memoReciprocal(divisor), remainder);
+    }
+
+    /// (−1)^negative × (high·2⁶⁴ + low) / divisor × 2^(exponent − 63) rounded to 64 bits, halves
+    /// to even, where the quotient has exactly 64 bits (2⁶³·divisor ≤ high·2⁶⁴ + low <
+    /// 2⁶⁴·divisor): the remainder against half the divisor decides the rounding exactly.
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended quotient(bool negative, int exponent,
+                                                                  std::uint64_t high,
+                                                                  std::uint64_t low,
+                                                                  std::uint64_t divisor) noexcept {
+        std::uint64_t remainder = 0;
+        std::uint64_t q = divide(high, low, divisor, remainder);
+        // Compare the remainder with half the divisor without overflow: r > d − r.
+        const std::uint64_t rest = divisor - remainder;
+        const std::uint64_t tie = remainder == rest ? 1 : 0;
+        q += (remainder > rest ? 1 : 0) | (tie & q & 1);
+        // Rounding up from 2⁶⁴ − 1 gives 2⁶⁴, i.e. 2⁶³ at the next exponent.
+        if (q == 0) [[unlikely]] {
+            q = kLeadingBit;
+            ++exponent;
+        }
+        SoftExtended x;
+        x.negative_ = negative;
+        x.exponent_ = exponent;
+        x.significand_ = q;
+        return x;
     }
 
     constexpr std::partial_ordering compare(SoftExtended b) const noexcept {
@@ -345,8 +423,8 @@ private:
     MS_SOFTEXTENDED_INLINE static constexpr SoftExtended addNear(SoftExtended x, SoftExtended y,
                                                                  bool yNegative) noexcept;
     /// a + b in every other case (`bNegative` as for addNear).
-    MS_SOFTEXTENDED_RARE static constexpr SoftExtended addGeneral(SoftExtended a, SoftExtended b,
-                                                                  bool bNegative) noexcept {
+    static constexpr SoftExtended addGeneral(SoftExtended a, SoftExtended b,
+                                             bool bNegative) noexcept {
         if (a.isSpecial() || b.isSpecial()) {
             if (a.isNaNValue() || b.isNaNValue())
                 return SoftExtended::propagateNaN(a, b); // a NaN is passed on with its own sign
@@ -385,8 +463,7 @@ private:
                              : 64 + std::countl_zero(static_cast<std::uint64_t>(exact));
         return SoftExtended::round(a.negative_, a.exponent_ + 1 - high, exact << high);
     }
-    MS_SOFTEXTENDED_RARE static constexpr SoftExtended multiplyGeneral(SoftExtended a,
-                                                                       SoftExtended b) noexcept {
+    static constexpr SoftExtended multiplyGeneral(SoftExtended a, SoftExtended b) noexcept {
         const bool negative = a.negative_ != b.negative_;
         if (a.isSpecial() || b.isSpecial()) {
             if (a.isNaNValue() || b.isNaNValue())
@@ -397,8 +474,7 @@ private:
         }
         return SoftExtended::zero(negative);
     }
-    MS_SOFTEXTENDED_RARE static constexpr SoftExtended divideGeneral(SoftExtended a,
-                                                                     SoftExtended b) noexcept {
+    static constexpr SoftExtended divideGeneral(SoftExtended a, SoftExtended b) noexcept {
         const bool negative = a.negative_ != b.negative_;
         if (a.isSpecial() || b.isSpecial()) {
             if (a.isNaNValue() || b.isNaNValue())
@@ -411,8 +487,61 @@ private:
             return a.isZero() ? SoftExtended::defaultNaN() : SoftExtended::infinity(negative);
         return SoftExtended::zero(negative);
     }
-    /// The store of a zero, a special, or a value beyond the range of normal doubles.
-    MS_SOFTEXTENDED_RARE static constexpr double toUnusualDouble(SoftExtended x) noexcept {
+    /// The general cases out of line, called with the operands' fields as separate arguments:
+    /// in WebAssembly a structure argument is a copy in memory, and the caller would keep its
+    /// operands in memory on the common path too, to have them ready for the rare call.
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended
+    addOutOfLine(std::uint64_t aSignificand, std::int32_t aExponent, std::uint32_t aNegative,
+                 std::uint64_t bSignificand, std::int32_t bExponent, std::uint32_t bNegative,
+                 bool bSign) noexcept {
+        return addGeneral(fromFields(aSignificand, aExponent, aNegative),
+                          fromFields(bSignificand, bExponent, bNegative), bSign);
+    }
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended
+    multiplyOutOfLine(std::uint64_t aSignificand, std::int32_t aExponent, std::uint32_t aNegative,
+                      std::uint64_t bSignificand, std::int32_t bExponent,
+                      std::uint32_t bNegative) noexcept {
+        return multiplyGeneral(fromFields(aSignificand, aExponent, aNegative),
+                               fromFields(bSignificand, bExponent, bNegative));
+    }
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended
+    divideOutOfLine(std::uint64_t aSignificand, std::int32_t aExponent, std::uint32_t aNegative,
+                    std::uint64_t bSignificand, std::int32_t bExponent,
+                    std::uint32_t bNegative) noexcept {
+        return divideGeneral(fromFields(aSignificand, aExponent, aNegative),
+                             fromFields(bSignificand, bExponent, bNegative));
+    }
+    /// addGeneral, out of line (`bSign` as for addNear).
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended addRare(SoftExtended a, SoftExtended b,
+                                                                 bool bSign) noexcept {
+        return inRegisters(addOutOfLine(a.significand_, a.exponent_, a.negative_, b.significand_,
+                                        b.exponent_, b.negative_, bSign));
+    }
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended multiplyRare(SoftExtended a,
+                                                                      SoftExtended b) noexcept {
+        return inRegisters(multiplyOutOfLine(a.significand_, a.exponent_, a.negative_,
+                                             b.significand_, b.exponent_, b.negative_));
+    }
+    MS_SOFTEXTENDED_INLINE static constexpr SoftExtended divideRare(SoftExtended a,
+                                                                    SoftExtended b) noexcept {
+        return inRegisters(divideOutOfLine(a.significand_, a.exponent_, a.negative_, b.significand_,
+                                           b.exponent_, b.negative_));
+    }
+    static constexpr SoftExtended fromFields(std::uint64_t significand, std::int32_t exponent,
+                                             std::uint32_t negative) noexcept {
+        SoftExtended x;
+        x.negative_ = negative;
+        x.exponent_ = exponent;
+        x.significand_ = significand;
+        return x;
+    }
+
+    /// The store of a zero, a special, or a value beyond the range of normal doubles (the
+    /// value's fields as separate arguments, as above).
+    MS_SOFTEXTENDED_RARE static constexpr double toUnusualDouble(std::uint64_t significand,
+                                                                 std::int32_t exponent,
+                                                                 std::uint32_t negative) noexcept {
+        const SoftExtended x = fromFields(significand, exponent, negative);
         const std::uint64_t sign = x.negative_ ? kLeadingBit : 0;
         if (x.isZero())
             return bitCast<double>(sign);
@@ -456,25 +585,32 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended
         // out of the low word staying as a sticky bit (it only decides whether anything lies
         // beyond the rounding bit).
         high = xs + yHigh;
-        const std::uint64_t carry = high < xs ? 1 : 0;
-        low = ((high << 63) & (0 - carry)) | (yLow >> carry) | (yLow & carry);
-        high = (high >> carry) | (carry << 63);
-        exponent += static_cast<int>(carry);
+        low = yLow;
+        if (high < xs) {
+            low = (high << 63) | (yLow >> 1) | (yLow & 1);
+            high = (high >> 1) | kLeadingBit;
+            ++exponent;
+        }
     } else {
         // A difference: with equal exponents y may be the larger, and then the magnitude is
         // y − x with y's sign (the low word is 0 then).
         low = 0 - yLow;
         high = xs - yHigh - (yLow != 0 ? 1 : 0);
-        const std::uint64_t below = ys > xs && shift == 0 ? ~std::uint64_t{0} : 0;
-        high = (high ^ below) - below;
-        negative = negative != (below != 0);
-        // Cancellation of the whole high word (an exact zero among them) is rare.
-        if (high == 0) [[unlikely]]
-            return inRegisters(addGeneral(a, b, bNegative));
-        const int leading = std::countl_zero(high);
-        high = (high << leading) | ((low >> 1) >> (63 - leading));
-        low <<= leading;
-        exponent -= leading;
+        if (shift == 0 && ys > xs) {
+            high = ys - xs;
+            negative = !negative;
+        }
+        // Branches again, on cases that stay the same for many steps along a path: a result
+        // that keeps its leading bit in place (the operands far apart, as in most steps) needs
+        // no shift. Cancellation of the whole high word (an exact zero among them) is rare.
+        if (high >> 63 == 0) {
+            if (high == 0) [[unlikely]]
+                return addRare(a, b, bNegative);
+            const int leading = std::countl_zero(high);
+            high = (high << leading) | ((low >> 1) >> (63 - leading));
+            low <<= leading;
+            exponent -= leading;
+        }
     }
     return round(negative, exponent, high, low);
 }
@@ -482,63 +618,62 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended SoftExtended::addNear(SoftExtended
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
     if (SoftExtended::bothNear(a, b)) [[likely]]
         return SoftExtended::addNear(a, b, b.negative_);
-    return SoftExtended::inRegisters(SoftExtended::addGeneral(a, b, b.negative_));
+    return SoftExtended::addRare(a, b, b.negative_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
     if (SoftExtended::bothNear(a, b)) [[likely]]
         return SoftExtended::addNear(a, b, !b.negative_);
-    return SoftExtended::inRegisters(SoftExtended::addGeneral(a, b, !b.negative_));
+    return SoftExtended::addRare(a, b, !b.negative_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
     if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
-        return SoftExtended::inRegisters(SoftExtended::multiplyGeneral(a, b));
+        return SoftExtended::multiplyRare(a, b);
     // The product of two significands in [2⁶³, 2⁶⁴) lies in [2¹²⁶, 2¹²⁸): below 2¹²⁷ it is
-    // moved up one bit.
+    // moved up one bit. A branch, unlike the rounding: along a path the operands change
+    // slowly, so the side of 2¹²⁷ stays the same for many steps and is predicted, and the
+    // product goes to the rounding without a shift waiting on its top bit.
     std::uint64_t low = 0;
     std::uint64_t high = softextended_detail::product(a.significand_, b.significand_, low);
-    const std::uint64_t carry = high >> 63;
-    const std::uint64_t up = carry ^ 1;
-    high = (high << up) | ((low >> 63) & up);
-    low <<= up;
-    return SoftExtended::round(a.negative_ != b.negative_,
-                               a.exponent_ + b.exponent_ + static_cast<int>(carry), high, low);
+    const bool negative = a.negative_ != b.negative_;
+    const int exponent = a.exponent_ + b.exponent_;
+    if (high >> 63 != 0)
+        return SoftExtended::round(negative, exponent + 1, high, low);
+    return SoftExtended::round(negative, exponent, (high << 1) | (low >> 63), low << 1);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
     if (!SoftExtended::bothOrdinary(a, b)) [[unlikely]]
-        return SoftExtended::inRegisters(SoftExtended::divideGeneral(a, b));
+        return SoftExtended::divideRare(a, b);
     // a/b with both significands in [2⁶³, 2⁶⁴): the quotient of a·2⁶³ (if a ≥ b) or a·2⁶⁴ (if
     // a < b) by b has exactly 64 bits; the remainder against half the divisor decides the
     // rounding exactly.
-    const std::uint64_t atLeast = a.significand_ >= b.significand_ ? 1 : 0;
-    const std::uint64_t high = a.significand_ >> atLeast;
-    const std::uint64_t low = (a.significand_ << 63) & (0 - atLeast);
-    std::uint64_t remainder = 0;
-    std::uint64_t quotient = SoftExtended::divide(high, low, b.significand_, remainder);
-    // Compare the remainder with half the divisor without overflow: r > d − r.
-    const std::uint64_t rest = b.significand_ - remainder;
-    const std::uint64_t tie = remainder == rest ? 1 : 0;
-    quotient += (remainder > rest ? 1 : 0) | (tie & quotient & 1);
-    const std::uint64_t wrapped = quotient == 0 ? 1 : 0;
-    SoftExtended x;
-    x.negative_ = a.negative_ != b.negative_;
-    x.exponent_ = a.exponent_ - b.exponent_ - static_cast<std::int32_t>(atLeast ^ 1) +
-                  static_cast<std::int32_t>(wrapped);
-    x.significand_ = quotient | (wrapped << 63);
-    return x;
+    // A branch, as for the product: along a path the side stays the same for many steps.
+    const bool negative = a.negative_ != b.negative_;
+    const int exponent = a.exponent_ - b.exponent_;
+    if (a.significand_ >= b.significand_)
+        return SoftExtended::quotient(negative, exponent, a.significand_ >> 1, a.significand_ << 63,
+                                      b.significand_);
+    return SoftExtended::quotient(negative, exponent - 1, a.significand_, 0, b.significand_);
 }
 
 MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept {
     if (static_cast<std::uint32_t>(exponent_ + 1022) > 2045u) [[unlikely]]
-        return toUnusualDouble(*this);
-    // The kept bits carry the leading one into the exponent field, which is therefore written
-    // one lower; a carry of the rounding to 2⁵³ raises the exponent by one, to infinity from
-    // the largest binade.
+        return toUnusualDouble(significand_, exponent_, negative_);
+    // The significand rounded to 53 bits, halves to even: adding 0x3FF below the kept bits
+    // (0x400 when they are odd) carries into them exactly when the 11 bits below are above
+    // 0x400, or 0x400 and the kept bits odd. The kept bits carry the leading one into the
+    // exponent field, which is therefore written one lower. A carry out of all 64 bits (a
+    // branch: it all but never happens) makes the value 2⁶⁴, the next power of two, which is
+    // infinity beyond the largest double.
     const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
-    return bitCast<double>(
-        sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + keptBits(significand_)));
+    std::uint64_t halfUp = 0;
+    if (__builtin_add_overflow(significand_, 0x3FF + ((significand_ >> 11) & 1), &halfUp))
+        [[unlikely]]
+        return bitCast<double>(sign | (static_cast<std::uint64_t>(exponent_ + 1024) << 52));
+    return bitCast<double>(sign |
+                           ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + (halfUp >> 11)));
 }
 
 MS_SOFTEXTENDED_INLINE constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {

@@ -27,6 +27,9 @@ figure() {
     sed -n "s/^$1 *\([0-9.]*\) ns per step.*/\1/p" <<<"$2"
 }
 
+# Other programs on a shared machine slow every figure; the load before and after says how
+# much (the ratios, formed from processor time within one run, suffer least).
+echo "load before: $(uptime)"
 hard=() soft=() node=()
 for round in 1 2 3; do
     # No random comparison here (0 million operations): only the half circle is timed.
@@ -45,3 +48,4 @@ h=$(median "${hard[@]}") s=$(median "${soft[@]}") n=$(median "${node[@]}")
 echo "x87 type, native:            $h ns per step"
 echo "software type, native:       $s ns per step ($(awk "BEGIN { printf \"%.2f\", $s / $h }")× the x87, goal at most 3)"
 echo "software type, under node:   $n ns per step ($(awk "BEGIN { printf \"%.2f\", $n / $h }")× the native x87, goal at most 5)"
+echo "load after:  $(uptime)"

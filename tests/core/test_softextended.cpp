@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 // The software extended real against the x87: hand-chosen operations whose exact results lie on
 // or beside the rounding boundaries, with the x87's answers written down (on x86 the hardware
@@ -249,6 +250,87 @@ TEST(ProductByHalves, EqualsThe128BitProductForSeededWords) {
         expectProductOfHalves(a | 0x8000000000000000u, b | 0x8000000000000000u);
         if (HasFailure())
             break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Two words divided by one through the divisor's reciprocal, against the 128-bit division.
+
+struct DivisionCase {
+    const char* name;
+    std::uint64_t high;
+    std::uint64_t low;
+    std::uint64_t divisor;
+};
+
+void expectDivisionByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+    using ms::softextended_detail::U128;
+    const U128 numerator = (U128{high} << 64) | low;
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient = ms::softextended_detail::divideByReciprocal(
+        high, low, divisor, ms::softextended_detail::reciprocal(divisor), remainder);
+    EXPECT_EQ(quotient, static_cast<std::uint64_t>(numerator / divisor))
+        << std::hex << high << ':' << low << " / " << divisor;
+    EXPECT_EQ(remainder, static_cast<std::uint64_t>(numerator % divisor))
+        << std::hex << high << ':' << low << " / " << divisor;
+}
+
+class DivisionByReciprocal : public ::testing::TestWithParam<DivisionCase> {};
+
+TEST_P(DivisionByReciprocal, EqualsThe128BitDivision) {
+    expectDivisionByReciprocal(GetParam().high, GetParam().low, GetParam().divisor);
+}
+
+constexpr std::uint64_t kAllOnes = 0xFFFFFFFFFFFFFFFFu;
+constexpr std::uint64_t kTop = 0x8000000000000000u;
+
+INSTANTIATE_TEST_SUITE_P(
+    SoftExtended, DivisionByReciprocal,
+    ::testing::Values(
+        // The smallest and largest divisors, whose reciprocals are 2⁶⁴ − 1 and 1.
+        DivisionCase{"SmallestDivisorLargestNumerator", kTop - 1, kAllOnes, kTop},
+        DivisionCase{"SmallestDivisorExact", kTop - 1, 0, kTop},
+        DivisionCase{"LargestDivisorLargestNumerator", kAllOnes - 1, kAllOnes, kAllOnes},
+        DivisionCase{"LargestDivisorJustBelowAWhole", kAllOnes - 1, kAllOnes - 1, kAllOnes},
+        DivisionCase{"ZeroNumerator", 0, 0, 0xC000000000000001u},
+        DivisionCase{"NumeratorBelowDivisor", 0, 0x9000000000000000u, 0xA000000000000000u},
+        // Quotients of 2⁶⁴ − 1 with remainders at both ends: the estimate's corrections.
+        DivisionCase{"RemainderZero", 0xC000000000000000u - 1, 0x4000000000000000u,
+                     0xC000000000000000u},
+        DivisionCase{"RemainderDivisorLessOne", 0xC000000000000000u - 1, kAllOnes - 1,
+                     0xC000000000000000u},
+        // As the quotient of two significands meets it: a·2⁶³ or a·2⁶⁴ over b.
+        DivisionCase{"SignificandsEqual", 0x4000000000000000u, 0, kTop},
+        DivisionCase{"SignificandJustBelow", 0xFFFFFFFFFFFFFFFEu, 0, kAllOnes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DivisionByReciprocal, EqualsThe128BitDivisionForSeededWords) {
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t divisor = random() | kTop;
+        const std::uint64_t low = random();
+        // High words of every size below the divisor, the largest ones included.
+        const std::uint64_t high = random() % divisor;
+        expectDivisionByReciprocal(high, low, divisor);
+        expectDivisionByReciprocal(divisor - 1, low, divisor);
+        expectDivisionByReciprocal(high >> (i % 64), low, divisor);
+        if (HasFailure())
+            break;
+    }
+}
+
+// Divisions by one divisor, by another and by the first again give the quotients of divisions
+// each by its own (the remembered reciprocal follows the divisor).
+TEST(DivisionByReciprocal, FollowsTheDivisorFromOperationToOperation) {
+    const SoftExtended three{3.0};
+    const SoftExtended seven{7.0};
+    const SoftExtended one{1.0};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [divisor, quotient] :
+             {std::pair{three, 1.0 / 3.0}, std::pair{three, 1.0 / 3.0}, std::pair{seven, 1.0 / 7.0},
+              std::pair{three, 1.0 / 3.0}}) {
+            EXPECT_EQ(static_cast<double>(one / divisor), quotient) << round;
+        }
     }
 }
 
