@@ -115,9 +115,9 @@ TEST_P(TaskInTheWindow, BeginsRunsAndEndsAsTheWindowDoes) {
     EXPECT_EQ(w.flow.chosenBefore(), c.before);
     EXPECT_EQ(w.model.item(), itemOf(sample));
     // A hidden sample checks the group's neutral item, whichever substance it is.
-    EXPECT_EQ(w.controls.get(Selected, "RadioGroup1"),
-              std::to_string(c.settings.hidden ? ms::presentation::kHiddenSampleItem
-                                               : itemOf(sample)));
+    EXPECT_EQ(
+        w.controls.get(Selected, "RadioGroup1"),
+        std::to_string(c.settings.hidden ? ms::presentation::kHiddenSampleItem : itemOf(sample)));
     EXPECT_EQ(w.controls.get(Enabled, "RadioGroup1"), c.settings.hidden ? "0" : "1");
     EXPECT_EQ(w.controls.get(Enabled, "ScrollBar1"), c.settings.fixedB2 ? "0" : "1");
     // A fixed B2 is set; a hidden sample keeps the B2 shown, since its preset would name it.
