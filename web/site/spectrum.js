@@ -83,14 +83,7 @@
       }
 
       place() {
-        const main = ms.main.element;
-        const root = document.documentElement;
-        const at = ms.api.spectrumWindowPlace(
-          { left: main.offsetLeft, top: main.offsetTop, width: main.offsetWidth, height: main.offsetHeight },
-          this.element.offsetWidth, this.element.offsetHeight,
-          { left: window.scrollX, top: window.scrollY, width: root.clientWidth, height: window.innerHeight });
-        this.element.style.left = at.left + "px";
-        this.element.style.top = at.top + "px";
+        ms.placeBesideMain(this.element);
         this.placed = true;
       }
 

@@ -172,14 +172,7 @@
       /** The first time beside the main window, where the spectrum window first appears too, so
        * that it covers neither the plate nor the buttons. */
       place() {
-        const frame = main.element;
-        const root = document.documentElement;
-        const at = api.spectrumWindowPlace(
-          { left: frame.offsetLeft, top: frame.offsetTop, width: frame.offsetWidth, height: frame.offsetHeight },
-          this.element.offsetWidth, this.element.offsetHeight,
-          { left: window.scrollX, top: window.scrollY, width: root.clientWidth, height: window.innerHeight });
-        this.element.style.left = at.left + "px";
-        this.element.style.top = at.top + "px";
+        ms.placeBesideMain(this.element);
         this.placed = true;
       }
 

@@ -702,8 +702,22 @@
       main.control(button).addEventListener("click", () => w.open());
       secondary[form] = w;
     }
-    // For the page's other scripts (the spectrum window, the context menu).
-    window.massenspektrograph = { api, main, secondary, rows: all, SecondaryWindow, decimalSeparator, errorBox };
+    /** Places an in-page window the first time it shows, beside the main window as the desktop
+     * places its spectrum window, so that it covers neither the plate nor the buttons. */
+    function placeBesideMain(element) {
+      const frame = main.element;
+      const root = document.documentElement;
+      const at = api.spectrumWindowPlace(
+        { left: frame.offsetLeft, top: frame.offsetTop, width: frame.offsetWidth, height: frame.offsetHeight },
+        element.offsetWidth, element.offsetHeight,
+        { left: window.scrollX, top: window.scrollY, width: root.clientWidth, height: window.innerHeight });
+      element.style.left = at.left + "px";
+      element.style.top = at.top + "px";
+    }
+    // For the page's other scripts (the spectrum window, the context menu, the lesson).
+    window.massenspektrograph = {
+      api, main, secondary, rows: all, SecondaryWindow, decimalSeparator, errorBox, placeBesideMain,
+    };
     document.dispatchEvent(new CustomEvent("ms-ready"));
   });
 })();

@@ -9,7 +9,7 @@
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("fs");
-const { desktopRun, runToEnd, firstDifference, withPage } = require("./harness.js");
+const { decodePng, desktopRun, runToEnd, firstDifference, withPage } = require("./harness.js");
 
 const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren", "Ergebnisse speichern …",
   "Unbekannte Probe", "Vorhersage vor dem Lauf …", "Aufgabe öffnen …", "Aufgabe speichern …"];
@@ -122,24 +122,6 @@ test("opened by the pointer, the menu takes the keys: Down highlights the first 
     }
   });
 });
-
-/** Decodes PNG bytes in the page: {width, height, rgb}. */
-async function decodePng(page, bytes) {
-  const decoded = await page.evaluate(async (base64) => {
-    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([data], { type: "image/png" }));
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const ctx = canvas.getContext("2d");
-    ctx.drawImage(image, 0, 0);
-    const rgba = ctx.getImageData(0, 0, image.width, image.height).data;
-    const rgb = [];
-    for (let i = 0; i < rgba.length; i += 4) rgb.push(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return { width: image.width, height: image.height, rgb };
-  }, bytes.toString("base64"));
-  return { ...decoded, rgb: Buffer.from(decoded.rgb) };
-}
 
 /** Chooses a menu entry by a right click on the apparatus picture; returns the download. */
 async function downloadBy(page, entry) {

@@ -5,26 +5,12 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { desktopRun, runToEnd, withPage } = require("./harness.js");
+const { decodePng, desktopRun, runToEnd, withPage } = require("./harness.js");
 
 /** The page's main window client area as the screen shows it: {width, height, rgb}. */
 async function shownClient(page) {
   const client = await page.locator("#Form1 .client").boundingBox();
-  const png = await page.screenshot({ clip: client });
-  const decoded = await page.evaluate(async (base64) => {
-    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    const image = await createImageBitmap(new Blob([data], { type: "image/png" }));
-    const canvas = document.createElement("canvas");
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const ctx = canvas.getContext("2d");
-    ctx.drawImage(image, 0, 0);
-    const rgba = ctx.getImageData(0, 0, image.width, image.height).data;
-    const rgb = [];
-    for (let i = 0; i < rgba.length; i += 4) rgb.push(rgba[i], rgba[i + 1], rgba[i + 2]);
-    return { width: image.width, height: image.height, rgb };
-  }, png.toString("base64"));
-  return { ...decoded, rgb: Buffer.from(decoded.rgb) };
+  return decodePng(page, await page.screenshot({ clip: client }));
 }
 
 /**
