@@ -95,9 +95,9 @@ test("the arrows, Home and End walk the menu round; Space and Return choose", as
 const pointerWalks = [
   { keys: ["ArrowDown", "Enter"], chosen: "Massenspektrum anzeigen" },
   { keys: ["ArrowDown", " "], chosen: "Massenspektrum anzeigen" },
-  { keys: ["ArrowUp"], focused: ENTRIES[3] },
+  { keys: ["ArrowUp"], focused: ENTRIES[ENTRIES.length - 1] },
   { keys: ["ArrowDown", "ArrowDown"], focused: ENTRIES[1] },
-  { keys: ["End"], focused: ENTRIES[3] },
+  { keys: ["End"], focused: ENTRIES[ENTRIES.length - 1] },
   { keys: ["Enter"], focused: null },
   { keys: [" "], focused: null },
 ];

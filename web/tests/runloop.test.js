@@ -4,7 +4,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { field, withPage } = require("./harness.js");
+const { field, waitUntil, withPage } = require("./harness.js");
 
 /**
  * The first pixel in which image control `name`'s canvas differs from the module's picture of it
@@ -51,7 +51,7 @@ test("a run held between two ions shows every picture as the module has drawn it
     await page.evaluate((at) => { window.hold.at = at; }, held[0]);
     await page.click('#Form1 [data-name="BitBtn4"]');
     for (let i = 0; i < held.length; i++) {
-      await page.waitForFunction(() => window.hold.waiting !== null);
+      await waitUntil(page, () => window.hold.waiting !== null);
       assert.strictEqual(await field(page, "Edit1"), String(held[i]), "the ion shown is the one about to fly");
       assert.strictEqual(await page.evaluate(() => window.massenspektrograph.main.model.running()), true);
       await frames();

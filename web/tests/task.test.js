@@ -7,7 +7,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { axeViolations, desktopRun, field, runToEnd, canvasRgb, firstDifference, withPage } = require("./harness.js");
+const { axeViolations, desktopRun, field, runToEnd, canvasRgb, firstDifference, waitUntil, withPage } = require("./harness.js");
 
 const control = (name) => `#Form1 [data-name="${name}"]`;
 const taskControl = (name) => `#Task [data-name="${name}"]`;
@@ -109,7 +109,8 @@ test("a hidden neon sample from the task file to Prüfen and Auflösen, its seed
     assert.deepStrictEqual(await giveaways(page), [], "before the run");
 
     await runToEnd(page);
-    const counters = [await field(page, "Edit19"), await field(page, "Edit20"), await field(page, "Edit22")];
+    // The counted lines stand in the neutral box, lightest first: here all three of neon's.
+    const counters = [await field(page, "Edit28"), await field(page, "Edit29"), await field(page, "Edit30")];
     assert.deepStrictEqual(counters, desktop.counters, "the task's seeded run is the desktop program's");
     // A line measured by a click: its mass number is no secret any more.
     const plate = await page.locator(control("Image2")).boundingBox();
@@ -118,7 +119,7 @@ test("a hidden neon sample from the task file to Prüfen and Auflösen, its seed
     // The spectrum window, shown during the task, names neither the sample nor a line that was
     // neither counted nor measured.
     await openMenuEntry(page, "Massenspektrum anzeigen");
-    await page.waitForFunction(() => window.massenspektrograph.spectrum.primitives !== undefined);
+    await waitUntil(page, () => window.massenspektrograph.spectrum.primitives !== undefined);
     const unmeasured = [21, 22].filter((a, i) => desktop.counters[i + 1] === "0").map(String);
     assert.deepStrictEqual(await giveaways(page, unmeasured), [], "after the run, with the spectrum window");
 
@@ -163,7 +164,8 @@ test("Unbekannte Probe by the keyboard: the task window's tab order, Return, Esc
     await page.keyboard.press("Enter");
     assert.strictEqual(await focusedName(page), "Edit1");
     assert.deepStrictEqual(await giveaways(page), []);
-    assert.strictEqual(await page.locator(control("BitBtn2")).isVisible(), true, "lithium's start button");
+    // Every hidden sample shows the same neutral start button.
+    assert.strictEqual(await page.locator(control("BitBtn5")).isVisible(), true, "the neutral start button, lithium hidden");
     // Every text of the page, the information windows' too, is the same for a hidden neon sample.
     const lithiumTexts = await pageTexts(page, true);
     await page.evaluate(() => {
@@ -171,7 +173,7 @@ test("Unbekannte Probe by the keyboard: the task window's tab order, Return, Esc
       ms.main.show(ms.task.lesson.unknownSample(0, 2));
       ms.task.showSample();
     });
-    assert.strictEqual(await page.locator(control("BitBtn4")).isVisible(), true, "neon's start button");
+    assert.strictEqual(await page.locator(control("BitBtn5")).isVisible(), true, "the neutral start button, neon hidden");
     assert.deepStrictEqual(await pageTexts(page, true), lithiumTexts);
     await page.evaluate(() => {
       const ms = window.massenspektrograph;
@@ -275,7 +277,7 @@ test("Aufgabe speichern … downloads the task file; Aufgabe öffnen … refuses
     assert.doesNotMatch(saved, ELEMENT_NAMES);
     // Opened, the file hides neon, the substance chosen when it was saved.
     await openTaskFile(page, "Aufgabe.msaufgabe", saved);
-    await page.waitForFunction(() => window.massenspektrograph.task.lesson.hidesSample());
+    await waitUntil(page, () => window.massenspektrograph.task.lesson.hidesSample());
     assert.strictEqual(await page.evaluate(() => window.massenspektrograph.task.lesson.solution()),
       "Die Probe war Neon (Ne) mit den Massenzahlen 20, 21 und 22.");
     // Saved during the task, the file is the same task, byte for byte.
