@@ -243,6 +243,12 @@ MainWindowChanges MainWindowModel::beginTask(const TaskSettings& settings) {
     if (hidden) {
         hiddenCounters_.reset();
         showNeutralLines(0, changes);
+        // A run of the sample from before the task would show its lines in the spectrum window
+        // and the results: the task starts from no run, and the earlier one waits for its end.
+        RunRecord& record = session.record(settings.sample());
+        recordBeforeTask_ = record;
+        record = RunRecord(settings.sample());
+        session.changed();
     }
     chooseItem(item_, changes);
     changes.enabled(kSubstanceGroup, substanceChoiceAllowed());
@@ -258,6 +264,14 @@ MainWindowChanges MainWindowModel::endTask(bool solved) {
     task.end();
     run.setRunSeed(std::nullopt);
     const Substance sample = chosenSubstance();
+    // Left, or solved before any run, the sample's run from before the task comes back.
+    if (recordBeforeTask_) {
+        RunRecord& record = session.record(sample);
+        if (!solved || !record.hasRun())
+            record = *recordBeforeTask_;
+        recordBeforeTask_.reset();
+        session.changed();
+    }
     if (wasHidden) {
         // Solved, the sample's box shows its run's counters, as a run of it shows them; the
         // neutral box's own lines show their substance's counters again.

@@ -106,8 +106,10 @@ public:
     /// seed, and its sample is chosen as a choice chooses it, also when it is chosen already
     /// (fresh pictures, ion number 0, mass fields empty), with B2 as b2OnChoice() says. A hidden
     /// sample shows the neutral box (neutralBox()) with no line yet and its start button, and
-    /// the group checks kHiddenSampleItem; the substance group and B2 take input as the task
-    /// allows. A run that goes on is the front end's to end first (abandonRun()).
+    /// the group checks kHiddenSampleItem, and the session's record of the sample starts from no
+    /// run (its earlier run would name it), kept aside until the task ends; the substance group
+    /// and B2 take input as the task allows. A run that goes on is the front end's to end first
+    /// (abandonRun()).
     MainWindowChanges beginTask(const TaskSettings& settings);
     /// Ends the task: the runs are seeded as without one, every control says and shows again
     /// what it does without a task, the neutral box's lines show their own counts again, and
@@ -115,6 +117,8 @@ public:
     /// start button and box, which shows the counts of the task's latest run as a run of it
     /// shows them, and the pictures keep the run; otherwise the substance chosen before the
     /// task is chosen again, as a choice chooses it, and its box shows what it showed before.
+    /// The hidden sample's record from before the task comes back, unless the task is solved
+    /// after a run of its own.
     MainWindowChanges endTask(bool solved = false);
     /// Whether the substance group may be used when no run goes on: not while it would show
     /// a hidden sample.
@@ -168,6 +172,8 @@ private:
     std::optional<std::vector<std::string>> hiddenCounters_;
     /// How many lines of the neutral box are shown.
     std::size_t neutralLinesShown_ = 0;
+    /// The hidden sample's record from before the task, while the task runs.
+    std::optional<RunRecord> recordBeforeTask_;
 };
 
 } // namespace ms::presentation

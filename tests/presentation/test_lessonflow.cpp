@@ -204,6 +204,41 @@ TEST(TaskInTheWindow, TakenUpDuringARunEndsTheRun) {
     EXPECT_EQ(begun.running, std::optional<bool>(false));
 }
 
+// A run of the hidden sample from before the task would name it in the spectrum window and
+// the results: the task starts from no run, and the earlier run comes back when the task is
+// left, or solved before a run of its own; solved after one, the task's run stays.
+TEST(TaskInTheWindow, AHiddenSampleStartsFromNoRunAndItsEarlierRunComesBack) {
+    struct Case {
+        const char* name;
+        bool runInTask;
+        bool solved;
+        bool earlierRunBack;
+    };
+    for (const Case& c : {Case{"left after a run", true, false, true},
+                          Case{"solved after a run", true, true, false},
+                          Case{"solved before a run", false, true, true},
+                          Case{"left before a run", false, false, true}}) {
+        Window w;
+        w.runToEnd();
+        const ms::RunRecord earlier = w.model.session.record(Substance::Neon);
+        ASSERT_TRUE(earlier.hasRun()) << c.name;
+        TaskSettings settings = task(true, Substance::Neon, std::nullopt);
+        settings.seed = 7; // another stream than the run before
+        w.show(w.flow.begin(settings));
+        EXPECT_FALSE(w.model.session.record(Substance::Neon).hasRun()) << c.name;
+        if (c.runInTask)
+            w.runToEnd();
+        const ms::RunRecord inTask = w.model.session.record(Substance::Neon);
+        w.show(w.flow.end(c.solved));
+        const ms::RunRecord& after = w.model.session.record(Substance::Neon);
+        const ms::RunRecord& expected = c.earlierRunBack ? earlier : inTask;
+        EXPECT_TRUE(after.hasRun()) << c.name;
+        EXPECT_EQ(after.counts(), expected.counts()) << c.name;
+        EXPECT_EQ(after.ionsAtPassSpeed(), expected.ionsAtPassSpeed()) << c.name;
+        EXPECT_EQ(after.landingOffsets(), expected.landingOffsets()) << c.name;
+    }
+}
+
 // A second task replaces the first as if the first had been left: the substance chosen before
 // both comes back when the second ends.
 TEST(TaskInTheWindow, ASecondTaskReplacesTheFirst) {
