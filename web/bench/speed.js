@@ -61,10 +61,11 @@ function desktopRun(item, b2, seed) {
 async function browserRun(item, b2, seed, ions) {
   const { page, close } = await openPage();
   try {
-    const paint = await page.evaluate(() => {
+    // The page may be ready before its first frame: the first paint is known after one.
+    const paint = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(() => {
       const entry = performance.getEntriesByName("first-contentful-paint")[0];
-      return entry ? entry.startTime : NaN;
-    });
+      resolve(entry ? entry.startTime : NaN);
+    }))));
     const run = await page.evaluate(([item, b2, seed, ions]) => new Promise((resolve) => {
       const main = window.massenspektrograph.main;
       const model = main.model;
