@@ -5,7 +5,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { openPage, runToEnd, withPage } = require("./harness.js");
+const { openPage, runToEnd, waitUntil, withPage } = require("./harness.js");
 
 /** The policy's directives as {name: [sources]}. */
 async function policy(page) {
@@ -59,6 +59,8 @@ test("code made from strings in the page is refused, and the refusal is heard", 
     }));
     await page.keyboard.press("F9");
     assert.deepStrictEqual(await page.evaluate(() => window.msMadeFromStrings), ["EvalError", "EvalError"]);
+    // The browser reports a refusal by an event of its own, a moment after the refusal.
+    await waitUntil(page, () => window.msPolicyViolations.length >= 2);
     opened.push(await violations());
   }), /what the page's policy refused/);
   assert.deepStrictEqual(opened, [["script-src: eval", "script-src: eval"]]);
