@@ -76,6 +76,42 @@ template <typename Real> struct Arithmetic {
 
     /// Stores an extended-precision result as a 64-bit real.
     static double store(Real value) { return static_cast<double>(value); }
+
+    /// A variable of the step as it is kept between its store and its next reads: the stored
+    /// double; for the software type also its value as an extended real, which the store's
+    /// rounding yields at once (each read would otherwise take the double apart again).
+    using Stored =
+        std::conditional_t<std::is_same_v<Real, SoftExtended>, SoftExtended::Stored, double>;
+
+    /// Stores an extended-precision result as a 64-bit real, kept as Stored.
+    static Stored storeKept(Real value) {
+        if constexpr (std::is_same_v<Real, SoftExtended>)
+            return value.stored();
+        else
+            return static_cast<double>(value);
+    }
+    /// A double kept as Stored (its value exactly).
+    static Stored keep(double value) {
+        if constexpr (std::is_same_v<Real, SoftExtended>)
+            return SoftExtended::Stored{value, SoftExtended{value}};
+        else
+            return value;
+    }
+    /// The stored double.
+    static double valueOf(const Stored& stored) {
+        if constexpr (std::is_same_v<Real, SoftExtended>)
+            return stored.value;
+        else
+            return stored;
+    }
+    /// The stored double's value in the extended type (exact: every double is an extended
+    /// real), as the next expression reads it.
+    static Real read(const Stored& stored) {
+        if constexpr (std::is_same_v<Real, SoftExtended>)
+            return stored.exact;
+        else
+            return Real{stored};
+    }
 };
 
 /// Draws onto a canvas. A step of 0.1 pixel mostly ends on the pixel the previous step drew;
@@ -132,7 +168,6 @@ std::int64_t integrate(PathState& state, Pen&& pen, double speed, double massNum
     }
     s.IonMass = store(massNumber * A::kAtomicMass);
     s.Charge = store(A::kCharge);
-    double velY = speed;
 
     // The step's constant operands, converted to the extended type once (exactly: every double
     // is an extended real), as each use would convert them.
@@ -142,22 +177,32 @@ std::int64_t integrate(PathState& state, Pen&& pen, double speed, double massNum
     const Real ionMass{s.IonMass};
     const Real electricField{s.FieldE};
 
+    // A velocity is read twice more in the step that stores it: kept as Stored for those
+    // reads. Between steps every variable is kept as its double alone (as Stored, the software
+    // type's fields of six variables would outnumber the processor's registers).
+    const auto read = [](const typename A::Stored& stored) {
+        return A::read(stored);
+    };
+    double velY = speed;
+
     std::int64_t steps = 0;
     for (;;) {
         ++steps;
         // Velocities advance with the accelerations of the previous step ...
-        s.VelX = store(Real{s.VelX} + Real{s.AccX} * timeStep);
-        velY = store(Real{velY} + Real{s.AccY} * timeStep);
+        const typename A::Stored velX = A::storeKept(Real{s.VelX} + Real{s.AccX} * timeStep);
+        const typename A::Stored newVelY = A::storeKept(Real{velY} + Real{s.AccY} * timeStep);
+        s.VelX = A::valueOf(velX);
+        velY = A::valueOf(newVelY);
         // ... the accelerations follow from the new velocities, each product left to right ...
         if constexpr (region == Region::Filter)
-            s.AccX = store(Real{velY} * magneticField * charge / ionMass -
+            s.AccX = store(read(newVelY) * magneticField * charge / ionMass -
                            electricField * charge / ionMass);
         else
-            s.AccX = store(Real{velY} * magneticField * charge / ionMass);
-        s.AccY = store(-Real{s.VelX} * magneticField * charge / ionMass);
+            s.AccX = store(read(newVelY) * magneticField * charge / ionMass);
+        s.AccY = store(-read(velX) * magneticField * charge / ionMass);
         // ... and the positions advance with the new velocities.
-        s.PosX = store(Real{s.PosX} + Real{s.VelX} * timeStep);
-        s.PosY = store(Real{s.PosY} + Real{velY} * timeStep);
+        s.PosX = store(Real{s.PosX} + read(velX) * timeStep);
+        s.PosY = store(Real{s.PosY} + read(newVelY) * timeStep);
         s.PixelX = A::toPixel(s.PosX);
         s.PixelY = A::toPixel(s.PosY);
         pen.lineTo(kOriginX + s.PixelX, originY - s.PixelY);

@@ -191,6 +191,14 @@ public:
     /// to infinity as the x87 store does.
     constexpr explicit operator double() const noexcept;
 
+    /// A value stored to double, and that double's value as an extended real again.
+    struct Stored;
+    /// The store to double (as `static_cast<double>`) together with the stored double read back
+    /// (as `SoftExtended{double}`): the rounding gives the read-back value's fields directly,
+    /// where an expression that reads a variable it has just stored would take the double's bits
+    /// apart again, on the chain of dependent operations that a path step is.
+    constexpr Stored stored() const noexcept;
+
     friend constexpr SoftExtended operator-(SoftExtended a) noexcept {
         a.negative_ ^= 1;
         return a;
@@ -558,6 +566,13 @@ private:
         return bitCast<double>(sign | roundShifted(x.significand_, shift));
     }
 
+    /// stored() for a value outside the range of normal doubles, or one whose rounding carries
+    /// out of 64 bits (`value` its double).
+    MS_SOFTEXTENDED_INLINE static constexpr Stored storedRare(double value) noexcept;
+    MS_SOFTEXTENDED_RARE static constexpr SoftExtended fromDoubleOutOfLine(double value) noexcept {
+        return SoftExtended{value};
+    }
+
     std::uint64_t significand_ = 0;
     std::int32_t exponent_ = kZeroExponent;
     /// 1 for a negative value, else 0 (a full word: packing it with the exponent into a
@@ -674,6 +689,41 @@ MS_SOFTEXTENDED_INLINE constexpr SoftExtended::operator double() const noexcept 
         return bitCast<double>(sign | (static_cast<std::uint64_t>(exponent_ + 1024) << 52));
     return bitCast<double>(sign |
                            ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + (halfUp >> 11)));
+}
+
+struct SoftExtended::Stored {
+    /// The double the value is stored as.
+    double value = 0;
+    /// The same value as an extended real: equal, field by field, to SoftExtended{value}.
+    SoftExtended exact;
+};
+
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended::Stored
+SoftExtended::storedRare(double value) noexcept {
+    Stored s;
+    s.value = value;
+    s.exact = inRegisters(fromDoubleOutOfLine(value));
+    return s;
+}
+
+MS_SOFTEXTENDED_INLINE constexpr SoftExtended::Stored SoftExtended::stored() const noexcept {
+    if (static_cast<std::uint32_t>(exponent_ + 1022) > 2045u) [[unlikely]]
+        return storedRare(toUnusualDouble(significand_, exponent_, negative_));
+    // The rounding of operator double(); the kept bits of `halfUp` are the stored significand,
+    // bit 63 included (there is no carry out of 64 bits here), at the same exponent.
+    const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
+    std::uint64_t halfUp = 0;
+    if (__builtin_add_overflow(significand_, 0x3FF + ((significand_ >> 11) & 1), &halfUp))
+        [[unlikely]]
+        return storedRare(
+            bitCast<double>(sign | (static_cast<std::uint64_t>(exponent_ + 1024) << 52)));
+    Stored s;
+    s.value = bitCast<double>(
+        sign | ((static_cast<std::uint64_t>(exponent_ + 1022) << 52) + (halfUp >> 11)));
+    s.exact.negative_ = negative_;
+    s.exact.exponent_ = exponent_;
+    s.exact.significand_ = halfUp & ~std::uint64_t{0x7FF};
+    return s;
 }
 
 MS_SOFTEXTENDED_INLINE constexpr std::int64_t roundToInteger(SoftExtended x) noexcept {
