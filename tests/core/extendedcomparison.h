@@ -185,7 +185,8 @@ struct Digest {
 struct RandomComparison {
     /// Digest of every software result (the 64-bit rounded value, its store, its integer).
     std::uint64_t digest = 0;
-    /// Operations whose software result differs from the x87's (0 where there is no x87).
+    /// Operations whose software result differs from the x87's (0 where there is no x87), or
+    /// whose stored() differs from the store to double and that double read back.
     int mismatches = 0;
     /// The first few of them, one line each.
     std::string report;
@@ -209,6 +210,19 @@ inline RandomComparison compareRandomOperations(std::uint64_t seed, long count) 
         const Image result = imageOf(soft);
         const std::uint64_t stored = bitsOf(static_cast<double>(soft));
         const std::int64_t rounded = roundToInteger(soft);
+        // The store that gives the stored double back as an extended real: the same double,
+        // and exactly that double's value (checked on every processor, outside the digest).
+        const ms::SoftExtended::Stored kept = soft.stored();
+        if ((bitsOf(kept.value) != stored ||
+             show(imageOf(kept.exact)) != show(imageOf(ms::SoftExtended{kept.value}))) &&
+            ++comparison.mismatches <= 10) {
+            char line[160];
+            std::snprintf(
+                line, sizeof line, "stored() of %s: %016llx and %s, the store gives %016llx\n",
+                show(result).c_str(), static_cast<unsigned long long>(bitsOf(kept.value)),
+                show(imageOf(kept.exact)).c_str(), static_cast<unsigned long long>(stored));
+            comparison.report += line;
+        }
         digest.add(result.signExponent);
         digest.add(result.significand);
         digest.add(stored);

@@ -44,6 +44,10 @@ TEST_P(OperationRounds, AsTheX87Does) {
     const SoftExtended soft = apply(c.op, softOf(c.a), softOf(c.b));
     EXPECT_EQ(show(imageOf(soft)), show(c.result));
     EXPECT_EQ(bitsOf(static_cast<double>(soft)), c.stored);
+    // The store that also gives the stored double back as an extended real.
+    const SoftExtended::Stored kept = soft.stored();
+    EXPECT_EQ(bitsOf(kept.value), c.stored);
+    EXPECT_EQ(show(imageOf(kept.exact)), show(imageOf(SoftExtended{kept.value})));
 #if LDBL_MANT_DIG == 64
     const long double hard = apply(c.op, hardwareOf(c.a), hardwareOf(c.b));
     EXPECT_EQ(show(imageOf(hard)), show(c.result)) << "the table itself is wrong";
@@ -71,6 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         // one rounding of the exact value would go up.
         OperationCase{"SumRoundedTwiceGoesToEven", Op::Add, kOne, ext(0x1p-53 + 0x1p-80),
                       ext(false, 0, 0x8000000000000400u), bitsOf(1.0)},
+        OperationCase{"StoreCarriesIntoTheNextPowerOfTwo", Op::Subtract, ext(2.0), ext(0x1p-53),
+                      ext(false, 0, 0xFFFFFFFFFFFFFC00u), bitsOf(2.0)},
+        OperationCase{"StoreJustBelowTheCarryStays", Op::Subtract, ext(2.0), ext(0x1p-53 + 0x1p-60),
+                      ext(false, 0, 0xFFFFFFFFFFFFFBF8u), bitsOf(2.0 - 0x1p-52)},
         OperationCase{"SumAboveTheTieGoesUp", Op::Add, kOne, ext(0x1p-53 + 0x1p-60),
                       ext(false, 0, 0x8000000000000408u), bitsOf(1.0 + 0x1p-52)},
         OperationCase{
