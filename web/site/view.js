@@ -663,10 +663,10 @@
     /**
      * An ion of the run writes the ion number at once, so that the number shown is always the
      * ion about to fly; the other texts it changes (the counters) wait for the next frame, when
-     * the page paints them, and only the latest of each is written: writing a field costs the
-     * page more than flying a neon ion's filter path. Any other change, and the ion that ends
-     * the run, writes the waiting texts first, so that every text ends as its latest change
-     * left it.
+     * the page paints them, and only the latest of each is written (a field's write costs the
+     * page some tens of microseconds, and a person sees only what a frame paints). Any other
+     * change, and the ion that ends the run, writes the waiting texts first, so that every text
+     * ends as its latest change left it.
      */
     apply(changes) {
       const texts = changes.texts;
