@@ -12,9 +12,10 @@
 // "Bild speichern …" saves ("picture", pixels as above).
 //
 // Usage: make_web_reference SUBSTANCE_ITEM B2 SEED OUTPUT.json [COLUMN]
-//   SUBSTANCE_ITEM  0 .. 4 (lithium, boron, neon, magnesium, mercury); mercury seeds itself
-//                   from the clock at its start, so SEED does not decide its ions (the browser
-//                   benchmark compares its time per counted ion)
+//   SUBSTANCE_ITEM  0 .. 4 (lithium, boron, neon, magnesium, mercury); SEED decides the ions
+//                   of every substance: mercury, which the window seeds from the clock at its
+//                   start, is started with SEED here (for the browser benchmark, whose page
+//                   does the same), as a lesson's task starts it
 //        make_web_reference filter V A B E OUTPUT.json
 //   the window "Info Filter" with its scroll bars ScrollBar1 .. ScrollBar4 moved to V, A, B and E
 //   in this order, as a person moves them: {"fields": [Edit1 .. Edit4], "Image1": pixels}
@@ -258,6 +259,10 @@ int main(int argc, char* argv[]) {
     Form1->show();
     ms::toolkit::processAllPendingEvents();
     const auto& names = ms::presentation::mainWindowSubstances()[static_cast<std::size_t>(item)];
+    // Mercury's start would seed the stream from the clock: the same ions as the page's run with
+    // this seed instead.
+    if (names.substance == ms::Substance::Mercury)
+        Form1->model().run.setRunSeed(seed);
     QElapsedTimer clock;
     clock.start();
     const bool ended = scenes::runSubstance(names.substance, b2, seed);

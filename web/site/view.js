@@ -516,6 +516,9 @@
     });
   }
 
+  /** The main window's field showing the number of the ion about to fly. */
+  const ION_NUMBER = "Edit1";
+
   /** The main window: its handlers run in the module; the run flies one ion per task. */
   class MainWindow extends Window {
     constructor(rows, api, desktop) {
@@ -527,6 +530,10 @@
       this.channel.port1.onmessage = () => this.flyNextIon();
       /** The pictures drawn on during a run and not yet copied onto their canvases. */
       this.unshownPictures = new Set();
+      /** The texts the run's ions changed and the page has not written yet: name to text. */
+      this.unwrittenTexts = new Map();
+      /** True while the changes of an ion of the run are shown. */
+      this.showingIon = false;
       this.frameRequested = false;
       this.ionsFlown = 0;
       this.runs = 0;
@@ -639,13 +646,49 @@
     showPictures(names) {
       for (const name of names) this.unshownPictures.add(name);
       if (!this.model.running()) this.showUnshownPictures();
-      else if (!this.frameRequested) {
-        this.frameRequested = true;
-        requestAnimationFrame(() => {
-          this.frameRequested = false;
-          this.showUnshownPictures();
-        });
+      else this.requestFrame();
+    }
+
+    /** Writes the waiting texts and copies the waiting pictures just before the page paints. */
+    requestFrame() {
+      if (this.frameRequested) return;
+      this.frameRequested = true;
+      requestAnimationFrame(() => {
+        this.frameRequested = false;
+        this.writeUnwrittenTexts();
+        this.showUnshownPictures();
+      });
+    }
+
+    /**
+     * An ion of the run writes the ion number at once, so that the number shown is always the
+     * ion about to fly; the other texts it changes (the counters) wait for the next frame, when
+     * the page paints them, and only the latest of each is written (a field's write costs the
+     * page some tens of microseconds, and a person sees only what a frame paints). Any other
+     * change, and the ion that ends the run, writes the waiting texts first, so that every text
+     * ends as its latest change left it.
+     */
+    apply(changes) {
+      const texts = changes.texts;
+      if (!this.showingIon || !texts || !changes.running) {
+        this.writeUnwrittenTexts();
+        super.apply(changes);
+        return;
       }
+      const now = {};
+      for (const [name, text] of Object.entries(texts)) {
+        if (name === ION_NUMBER) now[name] = text;
+        else this.unwrittenTexts.set(name, text);
+      }
+      super.apply({ ...changes, texts: now });
+      if (this.unwrittenTexts.size > 0) this.requestFrame();
+    }
+
+    writeUnwrittenTexts() {
+      if (this.unwrittenTexts.size === 0) return;
+      const texts = Object.fromEntries(this.unwrittenTexts);
+      this.unwrittenTexts.clear();
+      super.apply({ texts });
     }
 
     showUnshownPictures() {
@@ -657,7 +700,13 @@
     /** One ion, then the page handles its events, and paints when a frame is due, before the next. */
     flyNextIon() {
       if (!this.model.running()) return;
-      const changes = this.show(this.model.flyNextIon());
+      this.showingIon = true;
+      let changes;
+      try {
+        changes = this.show(this.model.flyNextIon());
+      } finally {
+        this.showingIon = false;
+      }
       this.ionsFlown++;
       if (changes.running) this.channel.port2.postMessage(0);
       else document.dispatchEvent(new CustomEvent("ms-run-ended"));

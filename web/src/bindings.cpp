@@ -13,6 +13,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -100,6 +101,12 @@ void filterSeparator(ms::web::FilterWindow& w, const std::string& separator) {
 void seed(MainWindow& w, double value) {
     w.seed(static_cast<std::uint64_t>(value));
 }
+/// Every following run starts its stream with `value`, mercury's too, which the window seeds
+/// from the clock otherwise: the benchmark's runs and the desktop's draw the same ions. The
+/// page's own controls never call it.
+void seedEveryRun(MainWindow& w, double value) {
+    w.model().run.setRunSeed(static_cast<std::uint64_t>(value));
+}
 
 } // namespace
 
@@ -120,6 +127,7 @@ EMSCRIPTEN_BINDINGS(massenspektrograph) {
         .function("plateClick", &plateClick)
         .function("setSeparator", &setSeparator)
         .function("seed", &seed)
+        .function("seedEveryRun", &seedEveryRun)
         .function("running", &MainWindow::running)
         .function("b2", &MainWindow::b2)
         .function("item", &MainWindow::item)

@@ -65,13 +65,14 @@ async function axeViolations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-/** Starts the server and the browser; `dpr` is the device pixel ratio of the page. */
-async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false } = {}) {
+/** Starts the server and the browser; `dpr` is the device pixel ratio of the page, `args` further
+ * flags for chromium (the benchmarks'). */
+async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false, args = [] } = {}) {
   const server = await serve(SITE, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: process.env.MS_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--lang=de-DE"],
+    args: ["--no-sandbox", "--lang=de-DE", ...args],
   });
   const context = await browser.newContext({
     viewport: { width, height },

@@ -1,5 +1,5 @@
-// The run in the page between two ions: the pictures drawn so far reach the canvases at the next
-// frame, not only when the run ends, and the ion shown is the one about to fly.
+// The run in the page between two ions: the pictures drawn so far, and the counters, reach the
+// page at the next frame, not only when the run ends, and the ion shown is the one about to fly.
 "use strict";
 
 const test = require("node:test");
@@ -24,7 +24,18 @@ function canvasAgainstModule(page, name) {
   }, name);
 }
 
-test("a run held between two ions shows every picture as the module has drawn it after the next frame", async () => {
+/** Neon's counter fields, lightest isotope first. */
+const NEON_COUNTERS = ["Edit19", "Edit20", "Edit22"];
+
+/** The counter fields' texts against the module's counters: [shown, counted]. */
+function countersAgainstModule(page) {
+  return page.evaluate((names) => {
+    const main = window.massenspektrograph.main;
+    return [names.map((n) => main.control(n).value), main.model.counters().map(String)];
+  }, NEON_COUNTERS);
+}
+
+test("a run held between two ions shows every picture and counter as the module has them after the next frame", async () => {
   await withPage({}, async ({ page }) => {
     // The page's next ion waits while held: the run stays running with its pictures drawn on.
     const held = [3, 40, 41];
@@ -45,7 +56,11 @@ test("a run held between two ions shows every picture as the module has drawn it
       };
     }, 2026);
     const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    const ended = page.evaluate(() => new Promise((r) => document.addEventListener("ms-run-ended", r, { once: true })));
+    // The counters as the page shows them when it reports the run's end, before any frame.
+    const ended = page.evaluate((names) => new Promise((r) => document.addEventListener("ms-run-ended", () => {
+      const main = window.massenspektrograph.main;
+      r([names.map((n) => main.control(n).value), main.model.counters().map(String)]);
+    }, { once: true })), NEON_COUNTERS);
     // A failed check closes the page: its own message is the one to report.
     ended.catch(() => {});
     await page.evaluate((at) => { window.hold.at = at; }, held[0]);
@@ -57,12 +72,16 @@ test("a run held between two ions shows every picture as the module has drawn it
       await frames();
       for (const image of ["Image1", "Image2"])
         assert.strictEqual(await canvasAgainstModule(page, image), null, `${image} before ion ${held[i]}`);
+      const [shown, counted] = await countersAgainstModule(page);
+      assert.deepStrictEqual(shown, counted, `the counters before ion ${held[i]}`);
       await page.evaluate((at) => {
         window.hold.at = at;
         window.hold.release();
       }, held[i + 1] || 0);
     }
-    await ended;
+    const [shown, counted] = await ended;
+    assert.deepStrictEqual(shown, counted, "the counters when the run has ended");
+    assert.strictEqual(counted.reduce((sum, c) => sum + Number(c), 0) > 0, true, "the run counted ions");
     assert.strictEqual(await field(page, "Edit1"), "200");
   });
 });
