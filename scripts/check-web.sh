@@ -24,9 +24,10 @@ step() {
 
 start=$(date +%s)
 # em++ runs its JavaScript optimizer under node and needs acorn from node-acorn; the folder
-# carries Liberation Sans from fonts-liberation; the tests drive Debian's chromium.
+# carries Liberation Sans from fonts-liberation; the tests drive Debian's chromium and read the
+# printed protocol's PDF with poppler-utils (pdfinfo, pdftotext).
 packages=(emscripten node-acorn nodejs fonts-liberation cmake make zip)
-[ "$mode" = build ] || packages+=(chromium)
+[ "$mode" = build ] || packages+=(chromium poppler-utils)
 command -v npm >/dev/null || packages+=(npm)
 install_missing "${packages[@]}"
 step install "$start"

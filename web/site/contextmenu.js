@@ -29,6 +29,8 @@
       [texts.saveResults, () => saveResults()],
       // The lesson's entries (task.js), below the others.
       ...(ms.lessonMenuEntries || []),
+      // The printed protocol (protocol.js), last, as on the desktop.
+      ...(ms.protocol ? [[ms.protocol.menuText, () => ms.protocol.print()]] : []),
     ];
     const items = entries.map(([text, action]) => {
       const item = document.createElement("div");

@@ -211,6 +211,8 @@
     }
 
     const spectrum = new SpectrumWindow();
+    // The printed protocol draws the chart by the same hand (protocol.js).
+    spectrum.drawPrimitives = drawPrimitives;
     ms.spectrum = spectrum;
   }
 

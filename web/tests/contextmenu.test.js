@@ -12,7 +12,8 @@ const fs = require("fs");
 const { decodePng, desktopRun, runToEnd, firstDifference, withPage } = require("./harness.js");
 
 const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren", "Ergebnisse speichern …",
-  "Unbekannte Probe", "Vorhersage vor dem Lauf …", "Aufgabe öffnen …", "Aufgabe speichern …"];
+  "Unbekannte Probe", "Vorhersage vor dem Lauf …", "Aufgabe öffnen …", "Aufgabe speichern …",
+  "Messprotokoll drucken …"];
 const LAST = ENTRIES.length - 1;
 
 const control = (name) => `#Form1 [data-name="${name}"]`;
