@@ -48,6 +48,24 @@ function desktopFilter([v, a, b, e]) {
   return shown;
 }
 
+/**
+ * The desktop windows' scroll bars and memos as the desktop program shows them, offscreen
+ * (make_web_reference look): {scrollBars: [{window, name, width, height, minimum, maximum,
+ * value, arrow, thumbLeft, thumbWidth, pixels}], memos: [{window, name, width, textWidth,
+ * lineHeight, text, lineStarts}]}. Made once per test process.
+ */
+function desktopLook() {
+  if (desktopLook.made) return desktopLook.made;
+  const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
+  const out = path.join(fs.mkdtempSync("/tmp/ms-web-"), "look.json");
+  execFileSync(tool, ["look", out], { stdio: "inherit", timeout: 120000 });
+  const look = JSON.parse(fs.readFileSync(out, "utf8"));
+  fs.rmSync(path.dirname(out), { recursive: true });
+  for (const bar of look.scrollBars) bar.pixels.rgb = Buffer.from(bar.pixels.rgb, "base64");
+  desktopLook.made = look;
+  return look;
+}
+
 const AXE = path.join(path.dirname(require.resolve("axe-core")), "axe.min.js");
 
 /**
@@ -184,6 +202,6 @@ async function decodePng(page, bytes) {
 }
 
 module.exports = {
-  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, withPage, waitUntil, field, runToEnd,
+  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, desktopLook, openPage, withPage, waitUntil, field, runToEnd,
   canvasRgb, firstDifference, decodePng,
 };
