@@ -3,17 +3,20 @@
 //
 //   {"scrollBars": [{"window", "name", "width", "height", "minimum", "maximum", "value",
 //                    "enabled", "arrow", "thumbLeft", "thumbWidth", "pixels"}],
-//    "memos": [{"window", "name", "width", "textWidth", "lineHeight", "text", "lineStarts"}]}
+//    "memos": [{"window", "name", "text", "layouts": [{"width", "textWidth", "lineHeight",
+//                                                      "lineStarts", "lineWidths"}]}]}
 //
 // A scroll bar's "arrow" is the width of each arrow button, "thumbLeft" and "thumbWidth" place
 // its thumb (pixels from the bar's left edge), all as the style lays them out; "pixels" are
 // the bar as it paints itself (three bytes red, green, blue per pixel, rows top-down, base64).
 // Every bar as the windows show it at their start, and last B2's bar once more as a run leaves
 // it, disabled.
-// A memo's "textWidth" is the width its lines are broken at (the memo's inside less the
-// document's margin on each side, pixels), "lineHeight" the height of its first line, and
+// A memo is laid out at its own width and, to try the rule of breaking lines, two thirds and
+// half as wide. A layout's "textWidth" is the width its lines are broken at (the memo's inside less
+// the document's margin on each side, pixels), "lineHeight" the height of its first line, and
 // "lineStarts" the offset in "text" (UTF-16 code units, a line break counted as one) of the
-// first character of every line as Qt lays it out, the first line's 0 included.
+// first character of every line as Qt lays it out, the first line's 0 included, and
+// "lineWidths" the width of each line's text (pixels, trailing blanks not counted).
 
 #include "look.h"
 
@@ -116,11 +119,13 @@ private:
     std::vector<QWidget*> shown_;
 };
 
-QByteArray memoJson(const char* window, QPlainTextEdit* memo) {
-    const ShownForLayout shown(memo);
+/// The memo's lines as Qt lays them out at its present width: {"width", "textWidth",
+/// "lineHeight", "lineStarts", "lineWidths"}.
+QByteArray memoLayoutJson(QPlainTextEdit* memo) {
     QTextDocument* document = memo->document();
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
     QByteArray starts;
+    QByteArray widths;
     int lineHeight = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (layout)
@@ -131,14 +136,31 @@ QByteArray memoJson(const char* window, QPlainTextEdit* memo) {
             if (lineHeight == 0)
                 lineHeight = qRound(line.height());
             starts += (starts.isEmpty() ? "" : ",") + number(block.position() + line.textStart());
+            widths +=
+                (widths.isEmpty() ? "" : ",") + QByteArray::number(line.naturalTextWidth(), 'f', 2);
         }
     }
     const int margin = qRound(document->documentMargin());
-    return "{\"window\":\"" + QByteArray(window) + "\",\"name\":" + text(memo->objectName()) +
-           ",\"width\":" + number(memo->width()) +
+    return "{\"width\":" + number(memo->width()) +
            ",\"textWidth\":" + number(memo->viewport()->width() - 2 * margin) +
-           ",\"lineHeight\":" + number(lineHeight) + ",\"text\":" + text(memo->toPlainText()) +
-           ",\"lineStarts\":[" + starts + "]}";
+           ",\"lineHeight\":" + number(lineHeight) + ",\"lineStarts\":[" + starts +
+           "],\"lineWidths\":[" + widths + "]}";
+}
+
+/// The memo at its own width, then made two thirds and half as wide (the window's texts break
+/// none of their lines at their own width; narrower, most lines break where the rule says).
+QByteArray memoJson(const char* window, QPlainTextEdit* memo) {
+    const ShownForLayout shown(memo);
+    const QSize size = memo->size();
+    QByteArray layouts;
+    for (const int width : {size.width(), size.width() * 2 / 3, size.width() / 2}) {
+        memo->resize(width, size.height());
+        ms::toolkit::processAllPendingEvents();
+        layouts += (layouts.isEmpty() ? "" : ",") + memoLayoutJson(memo);
+    }
+    memo->resize(size);
+    return "{\"window\":\"" + QByteArray(window) + "\",\"name\":" + text(memo->objectName()) +
+           ",\"text\":" + text(memo->toPlainText()) + ",\"layouts\":[" + layouts + "]}";
 }
 
 } // namespace
