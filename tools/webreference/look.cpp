@@ -3,6 +3,7 @@
 //
 //   {"scrollBars": [{"window", "name", "width", "height", "minimum", "maximum", "value",
 //                    "enabled", "arrow", "thumbLeft", "thumbWidth", "pixels"}],
+//    "verticalScrollBar": {"width", "height", "arrow", "pixels"},
 //    "memos": [{"window", "name", "text", "layouts": [{"width", "textWidth", "lineHeight",
 //                                                      "lineStarts", "lineWidths"}]}]}
 //
@@ -10,7 +11,8 @@
 // its thumb (pixels from the bar's left edge), all as the style lays them out; "pixels" are
 // the bar as it paints itself (three bytes red, green, blue per pixel, rows top-down, base64).
 // Every bar as the windows show it at their start, and last B2's bar once more as a run leaves
-// it, disabled.
+// it, disabled. "verticalScrollBar" is one standing on its own, as the style draws it; its
+// "arrow" is the height of each arrow button.
 // A memo is laid out at its own width and, to try the rule of breaking lines, two thirds and
 // half as wide. A layout's "textWidth" is the width its lines are broken at (the memo's inside less
 // the document's margin on each side, pixels), "lineHeight" the height of its first line, and
@@ -92,6 +94,26 @@ QByteArray scrollBarJson(const char* window, QScrollBar* bar) {
            ",\"enabled\":" + (bar->isEnabled() ? "true" : "false") +
            ",\"arrow\":" + number(arrow.width()) + ",\"thumbLeft\":" + number(thumb.left()) +
            ",\"thumbWidth\":" + number(thumb.width()) +
+           ",\"pixels\":{\"width\":" + number(image.width()) +
+           ",\"height\":" + number(image.height()) + ",\"rgb\":\"" + rgb.toBase64() + "\"}}";
+}
+
+/// A vertical scroll bar as the desktop's style draws one (the desktop's memos show none, and
+/// the page's memos that scroll show it): 16 pixels wide, `height` high, thumb at the top.
+QByteArray verticalScrollBarJson(int height) {
+    QScrollBar bar(Qt::Vertical);
+    bar.resize(bar.sizeHint().width(), height);
+    bar.setRange(0, 10);
+    bar.setPageStep(2);
+    const QStyleOptionSlider option = sliderOption(&bar);
+    const QRect arrow = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                    QStyle::SC_ScrollBarSubLine, &bar);
+    const QImage image = bar.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    QByteArray rgb;
+    for (int y = 0; y < image.height(); ++y)
+        rgb.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 3);
+    return "{\"width\":" + number(bar.width()) + ",\"height\":" + number(bar.height()) +
+           ",\"arrow\":" + number(arrow.height()) +
            ",\"pixels\":{\"width\":" + number(image.width()) +
            ",\"height\":" + number(image.height()) + ",\"rgb\":\"" + rgb.toBase64() + "\"}}";
 }
@@ -187,7 +209,9 @@ int lookReference(char* programName, const char* output) {
     ms::toolkit::processAllPendingEvents();
     bars += "," + scrollBarJson("Form1", Form1->ScrollBar1);
     destroyForms();
-    const QByteArray json = "{\"scrollBars\":[" + bars + "],\"memos\":[" + memos + "]}\n";
+    const QByteArray json = "{\"scrollBars\":[" + bars +
+                            "],\"verticalScrollBar\":" + verticalScrollBarJson(120) +
+                            ",\"memos\":[" + memos + "]}\n";
     QFile out(QString::fromLocal8Bit(output));
     if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size()) {
         std::fprintf(stderr, "make_web_reference: cannot write the output file\n");

@@ -51,8 +51,9 @@ function desktopFilter([v, a, b, e]) {
 /**
  * The desktop windows' scroll bars and memos as the desktop program shows them, offscreen
  * (make_web_reference look): {scrollBars: [{window, name, width, height, minimum, maximum,
- * value, arrow, thumbLeft, thumbWidth, pixels}], memos: [{window, name, width, textWidth,
- * lineHeight, text, lineStarts}]}. Made once per test process.
+ * value, enabled, arrow, thumbLeft, thumbWidth, pixels}], verticalScrollBar: {width, height,
+ * arrow, pixels}, memos: [{window, name, text, layouts: [{width, textWidth, lineHeight,
+ * lineStarts, lineWidths}]}]}. Made once per test process.
  */
 function desktopLook() {
   if (desktopLook.made) return desktopLook.made;
@@ -61,7 +62,7 @@ function desktopLook() {
   execFileSync(tool, ["look", out], { stdio: "inherit", timeout: 120000 });
   const look = JSON.parse(fs.readFileSync(out, "utf8"));
   fs.rmSync(path.dirname(out), { recursive: true });
-  for (const bar of look.scrollBars) bar.pixels.rgb = Buffer.from(bar.pixels.rgb, "base64");
+  for (const bar of [...look.scrollBars, look.verticalScrollBar]) bar.pixels.rgb = Buffer.from(bar.pixels.rgb, "base64");
   desktopLook.made = look;
   return look;
 }
@@ -83,13 +84,17 @@ async function axeViolations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-/** Starts the server and the browser; `dpr` is the device pixel ratio of the page. */
-async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false } = {}) {
+/**
+ * Starts the server and the browser; `dpr` is the device pixel ratio of the page. Headless
+ * chromium hides scroll bars unless `scrollBars` asks for them.
+ */
+async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false, scrollBars = false } = {}) {
   const server = await serve(SITE, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: process.env.MS_CHROMIUM || "/usr/bin/chromium",
     args: ["--no-sandbox", "--lang=de-DE"],
+    ignoreDefaultArgs: scrollBars ? ["--hide-scrollbars"] : [],
   });
   const context = await browser.newContext({
     viewport: { width, height },

@@ -129,3 +129,32 @@ test("every scroll bar, enabled and disabled, has the desktop's parts and pixels
     assert.deepStrictEqual(faults, []);
   });
 });
+
+test("a memo that scrolls shows the desktop style's vertical scroll bar buttons", async () => {
+  const want = desktopLook().verticalScrollBar;
+  await withPage({ width: 1400, height: 1000, scrollBars: true }, async ({ page }) => {
+    // An information window's memo made to scroll, as the lesson's memos do, by a long text.
+    const selector = '#Form3 [data-name="Memo1"]';
+    const barWidth = await page.evaluate((s) => {
+      window.massenspektrograph.secondary.Form3.open();
+      const memo = document.querySelector(s);
+      memo.style.overflowY = "auto";
+      memo.value += "\n".repeat(60);
+      document.activeElement.blur();
+      return memo.offsetWidth - memo.clientWidth;
+    }, selector);
+    assert.strictEqual(barWidth, want.width);
+    const memo = await page.locator(selector).boundingBox();
+    const faults = [];
+    // The up button at the top, the down button at the bottom.
+    for (const [button, top, wantTop] of [["up", memo.y, 0], ["down", memo.y + memo.height - want.arrow, want.height - want.arrow]]) {
+      const shot = await decodePng(page, await page.screenshot({
+        clip: { x: memo.x + memo.width - want.width, y: top, width: want.width, height: want.arrow },
+      }));
+      const rows = want.pixels.rgb.subarray(wantTop * want.width * 3, (wantTop + want.arrow) * want.width * 3);
+      const difference = firstDifference(shot.rgb, rows, want.width);
+      if (difference) faults.push(`${button} button ${difference}`);
+    }
+    assert.deepStrictEqual(faults, []);
+  });
+});
