@@ -81,13 +81,13 @@
 
   /**
    * Draws the arrow of a classic scroll bar's button, `width` × `height`, pointing left or
-   * right: a solid triangle as deep as half the button's inside (the button less 4 pixels on
-   * each side) less a fifth of it, and twice as high less one (4 × 7 pixels in a 16 × 17
-   * button), its columns centred across the button, its middle row one pixel above the
-   * button's. The desktop fills a left arrow's triangle one pixel short at the bottom of its
-   * base, and so does the page. One background rectangle per column in the colour --arrow, over the same
-   * triangle one pixel right and down in --arrow-etch (white on a disabled bar, an etched
-   * arrow), each placed in whole pixels from the button's outer corner.
+   * right: a solid triangle, its depth half the button's inside (the button less 4 pixels on
+   * each side) less a fifth of it, plus one, and twice its depth less one high (4 × 7 pixels in
+   * a 16 × 17 button), its columns centred across the button, its middle row one pixel above
+   * the button's. The desktop fills a left arrow's triangle one pixel short at the bottom of
+   * its base, and so does the page. One background rectangle per column in the colour --arrow,
+   * over the same triangle one pixel right and down in --arrow-etch (white on a disabled bar,
+   * an etched arrow), each placed in whole pixels from the button's outer corner.
    */
   function drawScrollArrow(el, width, height, pointsLeft) {
     const inside = Math.min(width - 8, height - 8);

@@ -119,10 +119,12 @@ test("every scroll bar, enabled and disabled, has the desktop's parts and pixels
       for (const part of ["arrow", "thumbLeft", "thumbWidth"])
         if (want.enabled || part === "arrow")
           if (got[part] !== want[part]) faults.push(`${where} ${part}: page ${got[part]}, desktop ${want[part]}`);
-      if (got.rightArrow !== want.arrow) faults.push(`${where} right arrow: page ${got.rightArrow}, desktop ${want.arrow}`);
+      if (got.rightArrow !== want.arrow)
+        faults.push(`${where} right arrow: page ${got.rightArrow}, desktop ${want.arrow}`);
       const difference = [got.pixels.width, got.pixels.height].join() === [want.pixels.width, want.pixels.height].join()
         ? firstDifference(got.pixels.rgb, want.pixels.rgb, want.pixels.width)
-        : `size: page ${got.pixels.width} × ${got.pixels.height}, desktop ${want.pixels.width} × ${want.pixels.height}`;
+        : `size: page ${got.pixels.width} × ${got.pixels.height}, ` +
+          `desktop ${want.pixels.width} × ${want.pixels.height}`;
       if (difference) faults.push(`${where} ${difference}`);
       await page.$eval(`#${want.window} [data-name="${want.name}"]`, (bar) => bar.msEnable(true));
     }
@@ -147,7 +149,8 @@ test("a memo that scrolls shows the desktop style's vertical scroll bar buttons"
     const memo = await page.locator(selector).boundingBox();
     const faults = [];
     // The up button at the top, the down button at the bottom.
-    for (const [button, top, wantTop] of [["up", memo.y, 0], ["down", memo.y + memo.height - want.arrow, want.height - want.arrow]]) {
+    const buttons = [["up", memo.y, 0], ["down", memo.y + memo.height - want.arrow, want.height - want.arrow]];
+    for (const [button, top, wantTop] of buttons) {
       const shot = await decodePng(page, await page.screenshot({
         clip: { x: memo.x + memo.width - want.width, y: top, width: want.width, height: want.arrow },
       }));

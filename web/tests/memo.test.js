@@ -102,7 +102,8 @@ for (const dpr of [1, 1.5, 2])
             faults.push(`${where}: the page's text differs from the desktop's`);
             continue;
           }
-          if (got.lines !== got.fieldLines) faults.push(`${where}: the field has ${got.fieldLines} lines, its copy ${got.lines}`);
+          if (got.lines !== got.fieldLines)
+            faults.push(`${where}: the field has ${got.fieldLines} lines, its copy ${got.lines}`);
           softBreaks += layout.lineStarts.filter((s) => s > 0 && memo.text[s - 1] !== "\n").length;
           // At the memo's own width, every line leaves more room than the engines' rounding can
           // take, so that no change of engine or text edit comes near breaking it differently.
