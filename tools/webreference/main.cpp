@@ -27,7 +27,10 @@
 //        make_web_reference screenshot OUTPUT.json
 //   the JPEG screenshot as the desktop program's decoder (libjpeg-turbo) gives it, before any
 //   control cuts it: {"width", "height", "rgb"}
+//        make_web_reference look OUTPUT.json
+//   the scroll bars and memos of the five windows as the desktop shows them (see look.cpp)
 
+#include "look.h"
 #include "offscreen.h"
 
 #include "resultsmenu.h"
@@ -236,6 +239,10 @@ int filterReference(char* argv[]) {
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::string_view(argv[1]) == "screenshot")
         return screenshotReference(argv[2]);
+    if (argc == 3 && std::string_view(argv[1]) == "look") {
+        screenshot::useOffscreenGermanSetting();
+        return lookReference(argv[0], argv[2]);
+    }
     if (argc == 7 && std::string_view(argv[1]) == "filter") {
         screenshot::useOffscreenGermanSetting();
         return filterReference(argv);

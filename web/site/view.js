@@ -57,6 +57,57 @@
     el.style.paddingBottom = below + "px";
   }
 
+  /** The classic style's scroll bar: arrow buttons 16 pixels long, a thumb at least 9. */
+  const SCROLL_ARROW = 16;
+  const SCROLL_THUMB_MIN = 9;
+
+  /**
+   * Where a horizontal scroll bar `width` pixels long puts its parts at `value` in min .. max,
+   * a page being one step: {arrow, thumbLeft, thumbWidth}, in pixels from the bar's left edge.
+   * The thumb's length is a page's share of the trough, trough / (max - min + 1), never below
+   * the minimum; its place is the value's share of the rest, to the nearest pixel (halves up).
+   */
+  function scrollBarParts(width, min, max, value) {
+    const arrow = Math.min(SCROLL_ARROW, Math.floor(width / 2));
+    const trough = Math.max(0, width - 2 * SCROLL_ARROW);
+    const range = max - min;
+    const share = range > 0 ? Math.floor(trough / (range + 1)) : trough;
+    const thumbWidth = Math.min(trough, Math.max(SCROLL_THUMB_MIN, share));
+    const span = trough - thumbWidth;
+    const p = Math.min(range, Math.max(0, value - min));
+    const offset = span > 0 && range > 0 ? Math.floor((2 * p * span + range) / (2 * range)) : 0;
+    return { arrow, thumbLeft: arrow + offset, thumbWidth };
+  }
+
+  /**
+   * Draws the arrow of a classic scroll bar's button, `width` × `height`, pointing left or
+   * right: a solid triangle, its depth half the button's inside (the button less 4 pixels on
+   * each side) less a fifth of it, plus one, and twice its depth less one high (4 × 7 pixels in
+   * a 16 × 17 button), its columns centred across the button, its middle row one pixel above
+   * the button's. The desktop fills a left arrow's triangle one pixel short at the bottom of
+   * its base, and so does the page. One background rectangle per column in the colour --arrow,
+   * over the same triangle one pixel right and down in --arrow-etch (white on a disabled bar,
+   * an etched arrow), each placed in whole pixels from the button's outer corner.
+   */
+  function drawScrollArrow(el, width, height, pointsLeft) {
+    const inside = Math.min(width - 8, height - 8);
+    const depth = Math.floor(inside / 2) - Math.floor(inside / 5) + 1;
+    const high = 2 * depth - 1;
+    const left = Math.floor((width - depth) / 2);
+    const top = Math.floor((height - high) / 2) - 1;
+    const layers = [];
+    for (const [colour, shift] of [["var(--arrow)", 0], ["var(--arrow-etch)", 1]])
+      for (let i = 0; i < depth; i++) {
+        const tall = 2 * (pointsLeft ? i : depth - 1 - i) + 1;
+        const x = left + i + shift;
+        const y = top + (high - tall) / 2 + shift;
+        const cut = pointsLeft && i === depth - 1 ? 1 : 0;
+        layers.push(`linear-gradient(${colour}, ${colour}) ${x}px ${y}px / 1px ${tall - cut}px no-repeat`);
+      }
+    el.style.background = layers.join(", ") + ", #c0c0c0";
+    el.style.backgroundOrigin = "border-box";
+  }
+
   /** A classic horizontal scroll bar: arrows and trough clicks move by 1, keys as on the desktop. */
   function makeScrollBar(row, onChange) {
     const [min, max, position] = row.range;
@@ -66,29 +117,29 @@
     el.setAttribute("aria-orientation", "horizontal");
     el.setAttribute("aria-valuemin", min);
     el.setAttribute("aria-valuemax", max);
-    const h = row.place[3];
+    const [, , width, h] = row.place;
     const left = document.createElement("div");
     left.className = "arrow";
-    left.textContent = "\u25c0";
     const trough = document.createElement("div");
     trough.className = "trough";
     const thumb = document.createElement("div");
     thumb.className = "thumb";
     const right = document.createElement("div");
     right.className = "arrow";
-    right.textContent = "\u25b6";
+    const { arrow } = scrollBarParts(width, min, max, position);
     for (const a of [left, right]) {
-      a.style.width = h + "px";
+      a.style.width = arrow + "px";
       a.setAttribute("aria-hidden", "true");
+      drawScrollArrow(a, arrow, h, a === left);
     }
-    thumb.style.width = h + "px";
     trough.appendChild(thumb);
     el.append(left, trough, right);
     let value = position;
     let enabled = true;
     const layout = () => {
-      const span = Math.max(0, row.place[2] - 3 * h);
-      thumb.style.left = Math.round(((value - min) * span) / Math.max(1, max - min)) + "px";
+      const parts = scrollBarParts(width, min, max, value);
+      thumb.style.left = parts.thumbLeft - parts.arrow + "px";
+      thumb.style.width = parts.thumbWidth + "px";
       el.setAttribute("aria-valuenow", value);
     };
     const set = (v, fromPerson) => {
@@ -111,7 +162,7 @@
       thumb.setPointerCapture(e.pointerId);
       const start = e.clientX;
       const from = value;
-      const span = Math.max(1, trough.getBoundingClientRect().width - h);
+      const span = Math.max(1, trough.getBoundingClientRect().width - thumb.getBoundingClientRect().width);
       const move = (m) => set(from + ((m.clientX - start) * (max - min)) / span, true);
       const up = () => {
         thumb.removeEventListener("pointermove", move);

@@ -48,6 +48,25 @@ function desktopFilter([v, a, b, e]) {
   return shown;
 }
 
+/**
+ * The desktop windows' scroll bars and memos as the desktop program shows them, offscreen
+ * (make_web_reference look): {scrollBars: [{window, name, width, height, minimum, maximum,
+ * value, enabled, arrow, thumbLeft, thumbWidth, pixels}], verticalScrollBar: {width, height,
+ * arrow, pixels}, memos: [{window, name, text, layouts: [{width, textWidth, lineHeight,
+ * lineStarts, lineWidths}]}]}. Made once per test process.
+ */
+function desktopLook() {
+  if (desktopLook.made) return desktopLook.made;
+  const tool = path.join(DESKTOP_BUILD, "tools/webreference/make_web_reference");
+  const out = path.join(fs.mkdtempSync("/tmp/ms-web-"), "look.json");
+  execFileSync(tool, ["look", out], { stdio: "inherit", timeout: 120000 });
+  const look = JSON.parse(fs.readFileSync(out, "utf8"));
+  fs.rmSync(path.dirname(out), { recursive: true });
+  for (const bar of [...look.scrollBars, look.verticalScrollBar]) bar.pixels.rgb = Buffer.from(bar.pixels.rgb, "base64");
+  desktopLook.made = look;
+  return look;
+}
+
 const AXE = path.join(path.dirname(require.resolve("axe-core")), "axe.min.js");
 
 /**
@@ -65,14 +84,18 @@ async function axeViolations(page) {
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 
-/** Starts the server and the browser; `dpr` is the device pixel ratio of the page, `args` further
- * flags for chromium (the benchmarks'). */
-async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false, args = [] } = {}) {
+/**
+ * Starts the server and the browser; `dpr` is the device pixel ratio of the page. Headless
+ * chromium hides scroll bars unless `scrollBars` asks for them; `args` are further flags for
+ * chromium (the benchmarks').
+ */
+async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false, scrollBars = false, args = [] } = {}) {
   const server = await serve(SITE, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
     executablePath: process.env.MS_CHROMIUM || "/usr/bin/chromium",
     args: ["--no-sandbox", "--lang=de-DE", ...args],
+    ignoreDefaultArgs: scrollBars ? ["--hide-scrollbars"] : [],
   });
   const context = await browser.newContext({
     viewport: { width, height },
@@ -185,6 +208,6 @@ async function decodePng(page, bytes) {
 }
 
 module.exports = {
-  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, openPage, withPage, waitUntil, field, runToEnd,
+  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, desktopLook, openPage, withPage, waitUntil, field, runToEnd,
   canvasRgb, firstDifference, decodePng,
 };

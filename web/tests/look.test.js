@@ -1,11 +1,12 @@
-// The classic look of the main window in headless Debian chromium beside the desktop program's
-// window after the same seeded neon run: the frames of the group boxes, of the bordered fields
-// and of the buttons lie on the desktop's pixels, in the desktop's colours.
+// The classic look of the windows in headless Debian chromium beside the desktop program's: the
+// frames of the main window's group boxes, bordered fields and buttons after the same seeded
+// neon run, and every scroll bar of every window, lie on the desktop's pixels, in the
+// desktop's colours.
 "use strict";
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { decodePng, desktopRun, runToEnd, withPage } = require("./harness.js");
+const { decodePng, desktopLook, desktopRun, firstDifference, runToEnd, withPage } = require("./harness.js");
 
 /** The page's main window client area as the screen shows it: {width, height, rgb}. */
 async function shownClient(page) {
@@ -77,5 +78,86 @@ test("the frames of the boxes, fields and buttons lie on the desktop program's p
       if (!firstBySide.has(side)) firstBySide.set(side, f);
     }
     assert.deepStrictEqual([...firstBySide.values()], []);
+  });
+});
+
+/** The page's scroll bar `name` of window `form` as the screen shows it, with its parts' places
+ * (pixels from its left edge): {arrow, thumbLeft, thumbWidth, pixels}. */
+async function shownScrollBar(page, form, name) {
+  const selector = `#${form} [data-name="${name}"]`;
+  const parts = await page.$eval(selector, (bar) => {
+    const r = bar.getBoundingClientRect();
+    const arrows = bar.querySelectorAll(".arrow");
+    const thumb = bar.querySelector(".thumb").getBoundingClientRect();
+    return {
+      arrow: arrows[0].getBoundingClientRect().width, rightArrow: arrows[1].getBoundingClientRect().width,
+      thumbLeft: thumb.left - r.left, thumbWidth: thumb.width,
+    };
+  });
+  const box = await page.locator(selector).boundingBox();
+  return { ...parts, pixels: await decodePng(page, await page.screenshot({ clip: box })) };
+}
+
+test("every scroll bar, enabled and disabled, has the desktop's parts and pixels", async () => {
+  const bars = desktopLook().scrollBars;
+  assert.ok(bars.length >= 6, `${bars.length} scroll bars`);
+  assert.ok(bars.some((b) => !b.enabled), "B2's bar as a run leaves it");
+  await withPage({ width: 1400, height: 1000 }, async ({ page }) => {
+    const faults = [];
+    for (const want of bars) {
+      await page.evaluate(({ window: form, name, value, enabled }) => {
+        const ms = window.massenspektrograph;
+        if (ms.secondary[form] && ms.secondary[form].element.hidden) ms.secondary[form].open();
+        else if (ms.secondary[form]) ms.secondary[form].raise();
+        const bar = document.querySelector(`#${form} [data-name="${name}"]`);
+        bar.msSet(value);
+        bar.msEnable(enabled);
+        document.activeElement.blur();
+      }, want);
+      const got = await shownScrollBar(page, want.window, want.name);
+      const where = `${want.window}.${want.name}${want.enabled ? "" : " disabled"}`;
+      for (const part of ["arrow", "thumbLeft", "thumbWidth"])
+        if (want.enabled || part === "arrow")
+          if (got[part] !== want[part]) faults.push(`${where} ${part}: page ${got[part]}, desktop ${want[part]}`);
+      if (got.rightArrow !== want.arrow)
+        faults.push(`${where} right arrow: page ${got.rightArrow}, desktop ${want.arrow}`);
+      const difference = [got.pixels.width, got.pixels.height].join() === [want.pixels.width, want.pixels.height].join()
+        ? firstDifference(got.pixels.rgb, want.pixels.rgb, want.pixels.width)
+        : `size: page ${got.pixels.width} × ${got.pixels.height}, ` +
+          `desktop ${want.pixels.width} × ${want.pixels.height}`;
+      if (difference) faults.push(`${where} ${difference}`);
+      await page.$eval(`#${want.window} [data-name="${want.name}"]`, (bar) => bar.msEnable(true));
+    }
+    assert.deepStrictEqual(faults, []);
+  });
+});
+
+test("a memo that scrolls shows the desktop style's vertical scroll bar buttons", async () => {
+  const want = desktopLook().verticalScrollBar;
+  await withPage({ width: 1400, height: 1000, scrollBars: true }, async ({ page }) => {
+    // An information window's memo made to scroll, as the lesson's memos do, by a long text.
+    const selector = '#Form3 [data-name="Memo1"]';
+    const barWidth = await page.evaluate((s) => {
+      window.massenspektrograph.secondary.Form3.open();
+      const memo = document.querySelector(s);
+      memo.style.overflowY = "auto";
+      memo.value += "\n".repeat(60);
+      document.activeElement.blur();
+      return memo.offsetWidth - memo.clientWidth;
+    }, selector);
+    assert.strictEqual(barWidth, want.width);
+    const memo = await page.locator(selector).boundingBox();
+    const faults = [];
+    // The up button at the top, the down button at the bottom.
+    const buttons = [["up", memo.y, 0], ["down", memo.y + memo.height - want.arrow, want.height - want.arrow]];
+    for (const [button, top, wantTop] of buttons) {
+      const shot = await decodePng(page, await page.screenshot({
+        clip: { x: memo.x + memo.width - want.width, y: top, width: want.width, height: want.arrow },
+      }));
+      const rows = want.pixels.rgb.subarray(wantTop * want.width * 3, (wantTop + want.arrow) * want.width * 3);
+      const difference = firstDifference(shot.rgb, rows, want.width);
+      if (difference) faults.push(`${button} button ${difference}`);
+    }
+    assert.deepStrictEqual(faults, []);
   });
 });
