@@ -68,9 +68,12 @@
     document.addEventListener("pointerup", (e) => {
       if (press && e.pointerId === press.id) cancel();
       if (!fired || e.pointerId !== fired.id) return;
-      // The lift of a long press: no measurement, no release of a press on a control.
+      // The lift of a long press: no measurement, no release of a press on a control. The
+      // control hears of the press's end as of a touch the browser took over.
       fired.until = performance.now() + LIFT_MS;
       swallow(e);
+      const { pointerId, pointerType, isPrimary, clientX, clientY } = e;
+      e.target.dispatchEvent(new PointerEvent("pointercancel", { bubbles: true, pointerId, pointerType, isPrimary, clientX, clientY }));
     }, true);
     // The click a browser may send for the lift, on whatever lies under the finger by then (the
     // menu's entry, say).

@@ -587,6 +587,7 @@
         hover(e);
       });
       plate.addEventListener("pointermove", hover);
+      plate.addEventListener("pointercancel", () => { pressed = false; });
       plate.addEventListener("pointerup", (e) => {
         if (!pressed || e.button !== 0) return;
         pressed = false;

@@ -88,6 +88,15 @@ test("a finger held still on the pictures opens the menu there, sized for the fi
       assert.strictEqual(await menuShown(page), false, `${what}: a tap beside the menu closes it`);
     }
     assert.strictEqual(await measurements(page), 0, "no long press on the plate measured");
+    // The long press on the plate left no press behind: the mouse pressed beside the plate and
+    // let go on it measures nothing.
+    const beside = await pointOn(page, "Image2", -20, 40.5);
+    const on = await pointOn(page, "Image2", 282.5, 40.5);
+    await page.mouse.move(beside.x, beside.y);
+    await page.mouse.down();
+    await page.mouse.move(on.x, on.y);
+    await page.mouse.up();
+    assert.strictEqual(await measurements(page), 0, "a mouse let go on the plate after a long press there");
     // Opened by the mouse afterwards, the entries have their desktop size again.
     await page.click(control("Image1"), { button: "right", position: { x: 100, y: 100 } });
     const look = await menuLook(page);
@@ -180,6 +189,43 @@ test("where the browser sends no contextmenu event (iPadOS), the held finger alo
   });
 });
 
+// Chrome on Android and on Chromebooks reports a finger's long press itself, by a contextmenu
+// event of the touch: it opens the menu at once during a held press, and nothing for a press
+// that has moved.
+const reportedPresses = [
+  { what: "a held finger", moved: false, opens: true },
+  { what: "a finger moved 30 px", moved: true, opens: false },
+];
+
+test("the browser's own report of a finger's long press opens the menu once, and none for a moved finger", async () => {
+  await withPage({ touch: true }, async ({ page }) => {
+    for (const { what, moved, opens } of reportedPresses) {
+      const opened = await page.evaluate((moved) => {
+        const el = document.querySelector('#Form1 [data-name="Image1"]');
+        const r = el.getBoundingClientRect();
+        const at = (dx, button) => ({
+          bubbles: true, cancelable: true, composed: true, pointerId: 9, pointerType: "touch", isPrimary: true,
+          clientX: r.left + 40 + dx, clientY: r.top + 30, button,
+        });
+        el.dispatchEvent(new PointerEvent("pointerdown", at(0, 0)));
+        if (moved) el.dispatchEvent(new PointerEvent("pointermove", at(30, -1)));
+        const report = new PointerEvent("contextmenu", at(moved ? 30 : 0, 2));
+        el.dispatchEvent(report);
+        return { shown: !document.getElementById("ResultsContextMenu").hidden, browsersMenu: !report.defaultPrevented };
+      }, moved);
+      assert.deepStrictEqual(opened, { shown: opens, browsersMenu: false }, what);
+      await holdTime(page);
+      assert.strictEqual(await menuShown(page), opens, `${what}: after the time of a long press`);
+      await page.evaluate(() => {
+        const el = document.querySelector('#Form1 [data-name="Image1"]');
+        el.dispatchEvent(new PointerEvent("pointerup", { bubbles: true, pointerId: 9, pointerType: "touch", isPrimary: true }));
+      });
+      if (opens) assert.strictEqual((await menuLook(page)).byTouch, true, what);
+      await page.keyboard.press("Escape");
+    }
+  });
+});
+
 test("a tap on the plate measures the line under the finger once, as a click does", async () => {
   await withPage({ touch: true }, async ({ page }) => {
     await countMeasurements(page);
@@ -236,6 +282,20 @@ test("a tap presses the scroll bar's arrows and trough, a radio item and a butto
     await page.locator(control("BitBtn6")).tap();
     assert.strictEqual(await page.evaluate(() => window.msClicks), 1, "one tap, one click");
     assert.strictEqual(await page.locator("#Form2").isVisible(), true, "the tap opened the filter window");
+
+    // A finger drags the thumb to the left (last: chromium takes the next tap after a quick drag
+    // as the one that stops the drag's fling, and sends no click for it).
+    await page.locator("#Form2 .titlebar button").tap();
+    const now = await page.locator(`${control("ScrollBar1")} .thumb`).boundingBox();
+    const grip = { x: now.x + now.width / 2, y: now.y + now.height / 2 };
+    const hand = await finger(page);
+    const dragged = await b2();
+    await hand.down(grip.x, grip.y);
+    for (let step = 1; step <= 4; step++) await hand.move(grip.x - 10 * step, grip.y + step);
+    await hand.up();
+    const after = await page.locator(`${control("ScrollBar1")} .thumb`).boundingBox();
+    assert.ok(Math.abs(now.x - after.x - 40) <= 1.5, `the thumb follows the finger's 40 px: ${now.x - after.x} px`);
+    assert.ok((await b2()) < dragged, "the thumb's drag sets B2");
   });
 });
 
@@ -254,6 +314,16 @@ test("a finger on a window's title bar moves the window, and the page stays wher
     assert.deepStrictEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
   });
 });
+
+/** Chooses a menu entry with a finger: a long press on the apparatus picture, a tap on the entry. */
+async function fromMenu(page, entry) {
+  const hand = await finger(page);
+  const at = await pointOn(page, "Image1", 100, 100);
+  await hand.down(at.x, at.y);
+  await waitUntil(page, () => !document.getElementById("ResultsContextMenu").hidden);
+  await hand.up();
+  await page.getByRole("menuitem", { name: entry }).tap();
+}
 
 // An iPad's screen, in CSS pixels, at two device pixels to one.
 const tablets = [
@@ -288,18 +358,21 @@ test("on an iPad's screen the main window can be reached and every window opens 
         ["#Form3", () => page.locator(control("BitBtn9")).tap()],
         ["#Form4", () => page.locator(control("BitBtn10")).tap()],
         ["#Form5", () => page.locator(control("BitBtn11")).tap()],
-        ["#MassSpectrum", () => page.evaluate(() => window.massenspektrograph.spectrum.open())],
+        ["Massenspektrum", () => fromMenu(page, "Massenspektrum anzeigen")],
+        ["Aufgabe", () => fromMenu(page, "Vorhersage vor dem Lauf …")],
       ];
-      for (const [id, open] of windows) {
+      for (const [name, open] of windows) {
         await page.evaluate(() => window.scrollTo(0, 0));
         await open();
-        const r = await page.evaluate((sel) => {
-          const rect = document.querySelector(sel).getBoundingClientRect();
-          return { left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom };
-        }, id);
-        assert.ok(r.left >= 0 && r.top >= 0, `${what}: ${id} starts inside (${JSON.stringify(r)})`);
-        assert.ok(r.right <= width && r.bottom <= height, `${what}: ${id} ends inside (${JSON.stringify(r)})`);
-        await page.evaluate((sel) => { document.querySelector(sel).hidden = true; }, id);
+        // The window that has just opened has the keyboard.
+        const r = await page.evaluate(() => {
+          const w = document.activeElement.closest(".window");
+          const rect = w.getBoundingClientRect();
+          w.hidden = true;
+          return { id: w.id, left: rect.left, top: rect.top, right: rect.right, bottom: rect.bottom };
+        });
+        assert.ok(r.left >= 0 && r.top >= 0, `${what}: ${name} starts inside (${JSON.stringify(r)})`);
+        assert.ok(r.right <= width && r.bottom <= height, `${what}: ${name} ends inside (${JSON.stringify(r)})`);
       }
     });
   }
