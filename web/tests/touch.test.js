@@ -299,7 +299,7 @@ test("a tap presses the scroll bar's arrows and trough, a radio item and a butto
   });
 });
 
-test("a finger on a window's title bar moves the window, and the page stays where it was", async () => {
+test("a finger on a window's title bar moves the window, the page stays, and a tap near the close button closes it", async () => {
   await withPage({ touch: true }, async ({ page }) => {
     await page.locator(control("BitBtn6")).tap();
     const bar = await page.locator("#Form2 .titlebar").boundingBox();
@@ -312,6 +312,16 @@ test("a finger on a window's title bar moves the window, and the page stays wher
     const after = await page.locator("#Form2").boundingBox();
     assert.deepStrictEqual([after.x - before.x, after.y - before.y], [-60, 50]);
     assert.deepStrictEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
+    // The small close button takes a finger's tap a little left of it; the mouse only on it.
+    const close = await page.locator("#Form2 .titlebar button").boundingBox();
+    await page.touchscreen.tap(close.x - 12, close.y + close.height / 2);
+    assert.strictEqual(await page.locator("#Form2").isVisible(), false, "a tap 12 px left of the close button");
+  });
+  await withPage({}, async ({ page }) => {
+    await page.click(control("BitBtn6"));
+    const close = await page.locator("#Form2 .titlebar button").boundingBox();
+    await page.mouse.click(close.x - 12, close.y + close.height / 2);
+    assert.strictEqual(await page.locator("#Form2").isVisible(), true, "a click 12 px left of the close button");
   });
 });
 
