@@ -583,8 +583,9 @@
         pressed = true;
         plate.setPointerCapture(e.pointerId);
         e.preventDefault();
-        // A finger's tap comes down with no move before it: the distance under it first.
-        hover(e);
+        // A finger's tap comes down with no move before it: the distance under it first. (The
+        // mouse's click reads the field as it stands, typed text included.)
+        if (e.pointerType !== "mouse") hover(e);
       });
       plate.addEventListener("pointermove", hover);
       plate.addEventListener("pointercancel", () => { pressed = false; });

@@ -301,6 +301,12 @@ test("a tap presses the scroll bar's arrows and trough, a radio item and a butto
 
 test("a finger on a window's title bar moves the window, the page stays, and a tap near the close button closes it", async () => {
   await withPage({ touch: true }, async ({ page }) => {
+    // The small close button takes a finger's tap a little left of it; the mouse only on it.
+    await page.locator(control("BitBtn6")).tap();
+    const close = await page.locator("#Form2 .titlebar button").boundingBox();
+    await page.touchscreen.tap(close.x - 12, close.y + close.height / 2);
+    assert.strictEqual(await page.locator("#Form2").isVisible(), false, "a tap 12 px left of the close button");
+    // (Last: chromium takes the next tap after a quick drag as the one that stops its fling.)
     await page.locator(control("BitBtn6")).tap();
     const bar = await page.locator("#Form2 .titlebar").boundingBox();
     const before = await page.locator("#Form2").boundingBox();
@@ -312,10 +318,6 @@ test("a finger on a window's title bar moves the window, the page stays, and a t
     const after = await page.locator("#Form2").boundingBox();
     assert.deepStrictEqual([after.x - before.x, after.y - before.y], [-60, 50]);
     assert.deepStrictEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
-    // The small close button takes a finger's tap a little left of it; the mouse only on it.
-    const close = await page.locator("#Form2 .titlebar button").boundingBox();
-    await page.touchscreen.tap(close.x - 12, close.y + close.height / 2);
-    assert.strictEqual(await page.locator("#Form2").isVisible(), false, "a tap 12 px left of the close button");
   });
   await withPage({}, async ({ page }) => {
     await page.click(control("BitBtn6"));
