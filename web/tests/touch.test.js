@@ -40,6 +40,24 @@ const menuLook = (page) =>
     };
   });
 
+/**
+ * Sends the page one event of a finger as a browser would, on the apparatus picture at (40 + dx,
+ * 30) from its corner: a PointerEvent of pointer type "touch" (a MouseEvent for "click"). Returns
+ * whether the page kept the browser from its own action (preventDefault).
+ */
+const sendFinger = (page, type, dx = 0) =>
+  page.evaluate(({ type, dx }) => {
+    const el = document.querySelector('#Form1 [data-name="Image1"]');
+    const r = el.getBoundingClientRect();
+    const buttons = { pointermove: -1, contextmenu: 2 };
+    const init = {
+      bubbles: true, cancelable: true, composed: true, pointerId: 7, pointerType: "touch", isPrimary: true,
+      clientX: r.left + 40 + dx, clientY: r.top + 30, button: buttons[type] ?? 0,
+    };
+    const e = type === "click" ? new MouseEvent(type, init) : new PointerEvent(type, init);
+    return !el.dispatchEvent(e);
+  }, { type, dx });
+
 /** Counts the plate's measurements in the page (ms.main.measure). */
 const countMeasurements = (page) =>
   page.evaluate(() => {
@@ -164,21 +182,11 @@ test("a finger that moves, a second finger, or a long press off the pictures ope
 test("where the browser sends no contextmenu event (iPadOS), the held finger alone opens the menu", async () => {
   await withPage({ touch: true }, async ({ page }) => {
     // Pointer events of a finger as iPadOS's Safari sends them, and nothing else.
-    const send = (type, name) =>
-      page.evaluate(({ type, name }) => {
-        const el = document.querySelector(`#Form1 [data-name="${name}"]`);
-        const r = el.getBoundingClientRect();
-        const init = {
-          bubbles: true, cancelable: true, composed: true, pointerId: 7, pointerType: "touch", isPrimary: true,
-          clientX: r.left + 40, clientY: r.top + 30, button: type === "pointermove" ? -1 : 0,
-        };
-        el.dispatchEvent(type === "click" ? new MouseEvent(type, init) : new PointerEvent(type, init));
-      }, { type, name });
-    await send("pointerdown", "Image1");
+    await sendFinger(page, "pointerdown");
     await waitUntil(page, () => !document.getElementById("ResultsContextMenu").hidden);
     assert.strictEqual((await menuLook(page)).byTouch, true);
     // The lift and a click after it on the entry now under the finger choose nothing.
-    await send("pointerup", "Image1");
+    await sendFinger(page, "pointerup");
     await page.evaluate(() => document.querySelector('#ResultsContextMenu [role="menuitem"]').click());
     assert.strictEqual(await menuShown(page), true, "the menu stays after the lift");
     assert.strictEqual(await page.locator("#MassSpectrum").isVisible(), false, "the click of the lift chose no entry");
@@ -200,26 +208,14 @@ const reportedPresses = [
 test("the browser's own report of a finger's long press opens the menu once, and none for a moved finger", async () => {
   await withPage({ touch: true }, async ({ page }) => {
     for (const { what, moved, opens } of reportedPresses) {
-      const opened = await page.evaluate((moved) => {
-        const el = document.querySelector('#Form1 [data-name="Image1"]');
-        const r = el.getBoundingClientRect();
-        const at = (dx, button) => ({
-          bubbles: true, cancelable: true, composed: true, pointerId: 9, pointerType: "touch", isPrimary: true,
-          clientX: r.left + 40 + dx, clientY: r.top + 30, button,
-        });
-        el.dispatchEvent(new PointerEvent("pointerdown", at(0, 0)));
-        if (moved) el.dispatchEvent(new PointerEvent("pointermove", at(30, -1)));
-        const report = new PointerEvent("contextmenu", at(moved ? 30 : 0, 2));
-        el.dispatchEvent(report);
-        return { shown: !document.getElementById("ResultsContextMenu").hidden, browsersMenu: !report.defaultPrevented };
-      }, moved);
+      await sendFinger(page, "pointerdown");
+      if (moved) await sendFinger(page, "pointermove", 30);
+      const prevented = await sendFinger(page, "contextmenu", moved ? 30 : 0);
+      const opened = { shown: await menuShown(page), browsersMenu: !prevented };
       assert.deepStrictEqual(opened, { shown: opens, browsersMenu: false }, what);
       await holdTime(page);
       assert.strictEqual(await menuShown(page), opens, `${what}: after the time of a long press`);
-      await page.evaluate(() => {
-        const el = document.querySelector('#Form1 [data-name="Image1"]');
-        el.dispatchEvent(new PointerEvent("pointerup", { bubbles: true, pointerId: 9, pointerType: "touch", isPrimary: true }));
-      });
+      await sendFinger(page, "pointerup", moved ? 30 : 0);
       if (opens) assert.strictEqual((await menuLook(page)).byTouch, true, what);
       await page.keyboard.press("Escape");
     }
