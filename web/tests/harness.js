@@ -123,7 +123,7 @@ async function waitUntil(page, predicate, arg) {
 
 /**
  * One finger on the page's touch screen, through chromium's own touch input (as a tablet's
- * screen sends it, with the browser's gestures: a tap's click, a long press's contextmenu).
+ * screen sends it, with the browser's gestures, such as the click of a tap).
  * Places are CSS pixels of the viewport. `down`, `move` and `up` touch, drag and lift it;
  * `second` puts a second finger down beside it (up lifts both).
  */
