@@ -3,7 +3,9 @@
 // kopieren" (the results table on the clipboard) and "Ergebnisse speichern …" (a CSV download). It opens with a right click on the apparatus
 // picture, the plate or what lies on them, and with the Menu key or Shift+F10 wherever the
 // focused control has no menu of its own (the buttons, the scroll bar, the substance items, the
-// plate); a text field keeps the browser's own menu. Its texts come from the module.
+// plate); a text field keeps the browser's own menu. On a tablet a finger or a pen held still on
+// the pictures opens it (touch.js), with entries high enough for a finger. Its texts come from
+// the module.
 "use strict";
 
 (function () {
@@ -48,8 +50,9 @@
     /** Where the focus was when the menu opened; it goes back there when the menu closes. */
     let returnTo = null;
 
-    function open(x, y, byKey) {
+    function open(x, y, byKey, byTouch) {
       returnTo = document.activeElement && document.activeElement !== document.body ? document.activeElement : null;
+      menu.classList.toggle("bytouch", Boolean(byTouch));
       menu.hidden = false;
       // Inside the page's visible area, as a desktop menu stays on its screen.
       const root = document.documentElement;
@@ -98,6 +101,10 @@
 
     /** The control a press or a key lands on, by its row's name. */
     const controlOf = (target) => target.closest && target.closest("#Form1 [data-name]");
+    const isPicturePart = (target) => {
+      const control = controlOf(target);
+      return Boolean(control) && PICTURE_PARTS.includes(control.dataset.name);
+    };
     const isTextField = (el) => el && (el.tagName === "INPUT" && el.type === "text" || el.tagName === "TEXTAREA");
 
     // The menu key and Shift+F10 on a control without a menu of its own: below the top-left
@@ -120,10 +127,15 @@
         e.preventDefault();
         return;
       }
-      const control = controlOf(e.target);
-      if (!control || !PICTURE_PARTS.includes(control.dataset.name)) return;
+      if (!isPicturePart(e.target)) return;
       e.preventDefault();
-      open(e.pageX, e.pageY, false);
+      open(e.pageX, e.pageY, false, window.MassenspektrographTouch.byTouch(e));
+    });
+    // A finger's long press on the pictures, where the right click opens the menu; there the
+    // tablet's own callout and text selection stay away (style.css).
+    for (const name of PICTURE_PARTS) main.control(name).classList.add("longpress");
+    window.MassenspektrographTouch.onLongPress(form, isPicturePart, (at) => {
+      if (menu.hidden) open(at.pageX, at.pageY, false, true);
     });
 
     /** A file the browser downloads under `name`. */

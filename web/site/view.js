@@ -493,6 +493,7 @@
 
     open() {
       this.element.hidden = false;
+      keepInView(this.element);
       this.raise();
       const first = this.client.querySelector("input, textarea, button");
       if (first) first.focus();
@@ -507,6 +508,20 @@
       SecondaryWindow.top = (SecondaryWindow.top || 10) + 1;
       this.element.style.zIndex = SecondaryWindow.top;
     }
+  }
+
+  /**
+   * Moves a window that would open partly outside the page's visible area (a tablet's screen,
+   * a narrow browser window) so that it lies inside, or at the area's top-left corner when it is
+   * larger. A window inside stays where it is.
+   */
+  function keepInView(element) {
+    const root = document.documentElement;
+    const inside = (at, size, from, room) => Math.max(from, Math.min(at, from + room - size));
+    const left = inside(element.offsetLeft, element.offsetWidth, window.scrollX, root.clientWidth);
+    const top = inside(element.offsetTop, element.offsetHeight, window.scrollY, window.innerHeight);
+    if (left !== element.offsetLeft) element.style.left = left + "px";
+    if (top !== element.offsetTop) element.style.top = top + "px";
   }
 
   /** The standard error box inside the page: the message, a stop icon and OK. */
@@ -613,6 +628,11 @@
       plate.after(this.cursor);
       const column = (e) => Math.floor(((e.clientX - plate.getBoundingClientRect().left) * plate.width) /
         plate.getBoundingClientRect().width);
+      const hover = (e) => {
+        const c = column(e);
+        this.show(this.model.plateMove(c));
+        this.moveCursor(Math.min(plate.width - 1, Math.max(0, c)), false);
+      };
       let pressed = false;
       // A click does not take the focus; Tab does.
       plate.addEventListener("mousedown", (e) => e.preventDefault());
@@ -621,12 +641,12 @@
         pressed = true;
         plate.setPointerCapture(e.pointerId);
         e.preventDefault();
+        // A finger's tap comes down with no move before it: the distance under it first. (The
+        // mouse's click reads the field as it stands, typed text included.)
+        if (e.pointerType !== "mouse") hover(e);
       });
-      plate.addEventListener("pointermove", (e) => {
-        const c = column(e);
-        this.show(this.model.plateMove(c));
-        this.moveCursor(Math.min(plate.width - 1, Math.max(0, c)), false);
-      });
+      plate.addEventListener("pointermove", hover);
+      plate.addEventListener("pointercancel", () => { pressed = false; });
       plate.addEventListener("pointerup", (e) => {
         if (!pressed || e.button !== 0) return;
         pressed = false;

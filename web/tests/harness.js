@@ -87,9 +87,12 @@ async function axeViolations(page) {
 /**
  * Starts the server and the browser; `dpr` is the device pixel ratio of the page. Headless
  * chromium hides scroll bars unless `scrollBars` asks for them; `args` are further flags for
- * chromium (the benchmarks').
+ * chromium (the benchmarks'). With `touch` the page runs as on a tablet: a touch screen, and
+ * its viewport tag honoured (`isMobile`).
  */
-async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false, scrollBars = false, args = [] } = {}) {
+async function openPage({
+  dpr = 1, width = 1024, height = 768, bypassCSP = false, scrollBars = false, args = [], touch = false,
+} = {}) {
   const server = await serve(SITE, 0);
   const address = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({
@@ -102,6 +105,8 @@ async function openPage({ dpr = 1, width = 1024, height = 768, bypassCSP = false
     deviceScaleFactor: dpr,
     locale: "de-DE",
     bypassCSP,
+    hasTouch: touch,
+    isMobile: touch,
   });
   const page = await context.newPage();
   page.setDefaultTimeout(HANG_TIMEOUT);
@@ -138,6 +143,24 @@ async function waitUntil(page, predicate, arg) {
     if (Date.now() > deadline) throw new Error(`waited ${HANG_TIMEOUT} ms for ${predicate}`);
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
+}
+
+/**
+ * One finger on the page's touch screen, through chromium's own touch input (as a tablet's
+ * screen sends it, with the browser's gestures, such as the click of a tap).
+ * Places are CSS pixels of the viewport. `down`, `move` and `up` touch, drag and lift it;
+ * `second` puts a second finger down beside it (up lifts both).
+ */
+async function finger(page) {
+  const cdp = await page.context().newCDPSession(page);
+  let at = null;
+  const send = (type, touchPoints) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+  return {
+    down: (x, y) => send("touchStart", [(at = { x, y, id: 0 })]),
+    move: (x, y) => send("touchMove", [(at = { x, y, id: 0 })]),
+    second: (x, y) => send("touchStart", [at, { x, y, id: 1 }]),
+    up: () => send("touchEnd", []),
+  };
 }
 
 /** The text of a text field of the main window. */
@@ -208,6 +231,12 @@ async function decodePng(page, bytes) {
 }
 
 module.exports = {
-  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, desktopLook, openPage, withPage, waitUntil, field, runToEnd,
-  canvasRgb, firstDifference, decodePng,
+ * Starts the server and the browser; `dpr` is the device pixel ratio of the page. Headless
+ * chromium hides scroll bars unless `scrollBars` asks for them; `args` are further flags for
+ * chromium (the benchmarks'). With `touch` the page runs as on a tablet: a touch screen, and
+ * its viewport tag honoured (`isMobile`).
+ */
+async function openPage({
+  dpr = 1, width = 1024, height = 768, bypassCSP = false, scrollBars = false, args = [], touch = false,
+} = {}) {
 };
