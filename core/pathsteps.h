@@ -90,13 +90,6 @@ template <typename Real> struct Arithmetic {
         else
             return static_cast<double>(value);
     }
-    /// A double kept as Stored (its value exactly).
-    static Stored keep(double value) {
-        if constexpr (std::is_same_v<Real, SoftExtended>)
-            return SoftExtended::Stored{value, SoftExtended{value}};
-        else
-            return value;
-    }
     /// The stored double.
     static double valueOf(const Stored& stored) {
         if constexpr (std::is_same_v<Real, SoftExtended>)
