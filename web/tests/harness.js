@@ -146,6 +146,33 @@ async function waitUntil(page, predicate, arg) {
 }
 
 /**
+ * Holds the page's run before the ion numbered `ion` (the number the page shows before that ion
+ * flies) until `release()`: a test then acts during the run however fast the run is.
+ * `held()` waits until the run is held there.
+ */
+async function holdRunAt(page, ion) {
+  await page.evaluate((at) => {
+    const main = window.massenspektrograph.main;
+    const next = main.channel.port1.onmessage;
+    const hold = (window.heldRun = { waiting: null, released: false });
+    main.channel.port1.onmessage = (e) => {
+      if (!hold.released && hold.waiting === null && Number(main.control("Edit1").value) === at)
+        hold.waiting = () => next(e);
+      else next(e);
+    };
+  }, ion);
+  return {
+    held: () => waitUntil(page, () => window.heldRun.waiting !== null),
+    release: () => page.evaluate(() => {
+      const go = window.heldRun.waiting;
+      window.heldRun.released = true;
+      window.heldRun.waiting = null;
+      if (go) go();
+    }),
+  };
+}
+
+/**
  * One finger on the page's touch screen, through chromium's own touch input (as a tablet's
  * screen sends it, with the browser's gestures, such as the click of a tap).
  * Places are CSS pixels of the viewport. `down`, `move` and `up` touch, drag and lift it;
@@ -231,12 +258,6 @@ async function decodePng(page, bytes) {
 }
 
 module.exports = {
- * Starts the server and the browser; `dpr` is the device pixel ratio of the page. Headless
- * chromium hides scroll bars unless `scrollBars` asks for them; `args` are further flags for
- * chromium (the benchmarks'). With `touch` the page runs as on a tablet: a touch screen, and
- * its viewport tag honoured (`isMobile`).
- */
-async function openPage({
-  dpr = 1, width = 1024, height = 768, bypassCSP = false, scrollBars = false, args = [], touch = false,
-} = {}) {
+  SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, desktopLook, openPage, withPage, waitUntil, holdRunAt, field, runToEnd,
+  canvasRgb, firstDifference, decodePng, finger,
 };

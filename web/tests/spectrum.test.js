@@ -7,7 +7,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { axeViolations, desktopRun, field, runToEnd, withPage, waitUntil } = require("./harness.js");
+const { axeViolations, desktopRun, field, runToEnd, withPage, holdRunAt } = require("./harness.js");
 
 /** Opens the spectrum window by a right click on the apparatus picture and its first entry. */
 async function openSpectrum(page) {
@@ -63,9 +63,11 @@ test("the window follows the run ion by ion and the substance chosen", async () 
     await page.evaluate(() => window.massenspektrograph.main.model.seed(1));
     // Stopped after a few ions, the table holds what those ions left.
     const ended = page.evaluate(() => new Promise((r) => document.addEventListener("ms-run-ended", r, { once: true })));
+    const run = await holdRunAt(page, 6);
     await page.click('#Form1 [data-name="BitBtn4"]');
-    await waitUntil(page, () => Number(document.querySelector('#Form1 [data-name="Edit1"]').value) > 5);
+    await run.held();
     await page.click('#Form1 [data-name="BitBtn7"]');
+    await run.release();
     await ended;
     const stopped = await shownSpectrum(page);
     const flown = Number(stopped.totals.match(/^Ionen gestartet: (\d+)/)[1]);

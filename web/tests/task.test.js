@@ -7,7 +7,7 @@
 
 const test = require("node:test");
 const assert = require("node:assert");
-const { axeViolations, desktopRun, field, runToEnd, canvasRgb, firstDifference, waitUntil, withPage } = require("./harness.js");
+const { axeViolations, desktopRun, field, runToEnd, canvasRgb, firstDifference, waitUntil, holdRunAt, withPage } = require("./harness.js");
 
 const control = (name) => `#Form1 [data-name="${name}"]`;
 const taskControl = (name) => `#Task [data-name="${name}"]`;
@@ -213,10 +213,13 @@ test("Unbekannte Probe by the keyboard: the task window's tab order, Return, Esc
     assert.deepStrictEqual(await controlsOf(page), fresh);
 
     // Taken up during a neon run, the task ends the run at once: no neon ion flies after it.
+    const run = await holdRunAt(page, 3);
     await page.click(control("BitBtn4"));
+    await run.held();
     assert.strictEqual(await page.evaluate(() => window.massenspektrograph.main.model.running()), true);
     await openMenuEntry(page, "Unbekannte Probe");
     const flown = await page.evaluate(() => window.massenspektrograph.main.ionsFlown);
+    await run.release();
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
     assert.strictEqual(await page.evaluate(() => window.massenspektrograph.main.model.running()), false);
     assert.strictEqual(await page.evaluate(() => window.massenspektrograph.main.ionsFlown), flown);
