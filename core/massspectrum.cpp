@@ -60,10 +60,10 @@ std::string resultsTableRows(std::string_view substanceName, const RunRecord& re
     std::string rows;
     int number = 1;
     for (const SpectrumLine& line : spectrum.lines) {
-        if (countedOrMeasuredOnly && line.count == 0 && !line.measuredMass) {
-            ++number;
+        // A hidden sample's lines are numbered among those listed, as its evaluation box and
+        // the spectrum window number them: a gap would tell of a line without an ion.
+        if (countedOrMeasuredOnly && line.count == 0 && !line.measuredMass)
             continue;
-        }
         rows.append(substanceName);
         rows += '\t';
         // The field a row's mass was read in, which m = e·B·r/v needs; a mass read after B2

@@ -76,7 +76,7 @@ std::string resultsTableHeader();
 /// decimal (empty where none was) in the fixed format with `separator`. Names and numbers hold no
 /// tab and no line break, so a spreadsheet reads one cell per field. `countedOrMeasuredOnly`
 /// (a hidden sample) leaves out the lines with neither an ion nor a measured mass, whose mass
-/// numbers would name the substance.
+/// numbers would name the substance, and numbers the others among themselves.
 std::string resultsTableRows(std::string_view substanceName, const RunRecord& record,
                              char separator, bool countedOrMeasuredOnly = false);
 

@@ -79,7 +79,9 @@ TEST_F(RunsOfBoronAndNeon, AHiddenSampleListsOnlyItsOwnCountedLinesUnderProbeX) 
     // Nothing names the sample: no substance's name, no other run, not the empty line 21.
     for (const char* telling : {"Neon", "Bor", "\t21\t"})
         EXPECT_EQ(table.find(telling), std::string::npos) << telling;
-    EXPECT_NE(table.find("\t20\t3\t"), std::string::npos);
+    EXPECT_NE(table.find("\t1\t20\t3\t"), std::string::npos);
+    // Line 22 follows line 20 as the second listed: no gap tells of the empty line 21.
+    EXPECT_NE(table.find("\t2\t22\t1\t"), std::string::npos);
     EXPECT_NE(table.find("20,0"), std::string::npos) << "the measured mass";
 }
 
