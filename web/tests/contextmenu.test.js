@@ -9,7 +9,7 @@
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("fs");
-const { decodePng, desktopRun, runToEnd, firstDifference, withPage } = require("./harness.js");
+const { decodePng, firstDifference, runAndMeasureFirstLine, withPage } = require("./harness.js");
 
 const ENTRIES = ["Massenspektrum anzeigen", "Bild speichern …", "Ergebnisse kopieren", "Ergebnisse speichern …",
   "Unbekannte Probe", "Vorhersage vor dem Lauf …", "Aufgabe öffnen …", "Aufgabe speichern …",
@@ -138,12 +138,7 @@ test("after a seeded neon run: the copied and saved results and the saved pictur
   const seed = 2026;
   await withPage({}, async ({ page }) => {
     await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
-    await page.evaluate((s) => window.massenspektrograph.main.model.seed(s), seed);
-    await runToEnd(page);
-    const column = await page.evaluate(() => window.massenspektrograph.main.model.neighbourLine(-1, 1));
-    const box = await page.locator(control("Image2")).boundingBox();
-    await page.mouse.click(box.x + column + 0.5, box.y + 40.5);
-    const desktop = desktopRun(2, 40, seed, column);
+    const { desktop } = await runAndMeasureFirstLine(page, seed);
 
     await page.focus(control("BitBtn4"));
     await page.keyboard.press("Shift+F10");

@@ -202,6 +202,20 @@ async function runToEnd(page) {
   await ended;
 }
 
+/**
+ * A seeded neon run at 40 mT to its end, then a click on the plate's line nearest the exit
+ * opening: the plate's `column` clicked, and the desktop program's run of the same seed with
+ * the same click (desktopRun).
+ */
+async function runAndMeasureFirstLine(page, seed) {
+  await page.evaluate((s) => window.massenspektrograph.main.model.seed(s), seed);
+  await runToEnd(page);
+  const column = await page.evaluate(() => window.massenspektrograph.main.model.neighbourLine(-1, 1));
+  const box = await page.locator('#Form1 [data-name="Image2"]').boundingBox();
+  await page.mouse.click(box.x + column + 0.5, box.y + 40.5);
+  return { column, desktop: desktopRun(2, 40, seed, column) };
+}
+
 /** A canvas's pixels as RGB bytes, rows top-down. */
 async function canvasRgb(page, name, form = "Form1") {
   const rgba = await page.$eval(`#${form} [data-name="${name}"]`, (c) =>
@@ -259,5 +273,5 @@ async function decodePng(page, bytes) {
 
 module.exports = {
   SITE, DESKTOP_BUILD, HANG_TIMEOUT, axeViolations, desktopRun, desktopFilter, desktopLook, openPage, withPage, waitUntil, holdRunAt, field, runToEnd,
-  canvasRgb, firstDifference, decodePng, finger,
+  runAndMeasureFirstLine, canvasRgb, firstDifference, decodePng, finger,
 };

@@ -14,24 +14,32 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { axeViolations, desktopRun, firstDifference, runToEnd, withPage } = require("./harness.js");
+const { axeViolations, firstDifference, runAndMeasureFirstLine, runToEnd, waitUntil, withPage } = require("./harness.js");
 
 const ENTRY = "Messprotokoll drucken …";
 const control = (name) => `#Form1 [data-name="${name}"]`;
 
-/** Replaces the print dialog by a counter of the calls, window.msPrints. */
+/**
+ * Replaces the print dialog by a counter of the calls, window.msPrints, and counts the page's
+ * reports that it has printed, window.msPrinted. The entry prints at once, within the key's or
+ * click's own event: a listener added only for it could come too late, and the wait then hang.
+ */
 const countPrints = (page) => page.evaluate(() => {
   window.msPrints = 0;
   window.print = () => { window.msPrints += 1; };
+  window.msPrinted = 0;
+  document.addEventListener("ms-protocol-printed", () => { window.msPrinted += 1; });
 });
 const prints = (page) => page.evaluate(() => window.msPrints);
+/** Waits until the page has reported its `n`th print. */
+const printedTimes = (page, n) => waitUntil(page, (count) => window.msPrinted >= count, n);
 
 /** Chooses the entry by a right click on the apparatus picture, and waits until it has printed. */
 async function printByPointer(page) {
+  const before = await page.evaluate(() => window.msPrinted);
   await page.click(control("Image1"), { button: "right", position: { x: 100, y: 100 } });
-  const printed = page.evaluate(() => new Promise((r) => document.addEventListener("ms-protocol-printed", r, { once: true })));
   await page.getByRole("menuitem", { name: ENTRY }).click();
-  await printed;
+  await printedTimes(page, before + 1);
 }
 
 /** The page printed to PDF as chromium's print does: {pages, width, height (points), text}. */
@@ -78,9 +86,8 @@ test("the entry is the menu's last, as on the desktop; by the keyboard the scree
     await page.keyboard.press("Shift+F10");
     await page.keyboard.press("End");
     assert.strictEqual(await page.evaluate(() => document.activeElement.textContent), ENTRY);
-    const printed = page.evaluate(() => new Promise((r) => document.addEventListener("ms-protocol-printed", r, { once: true })));
     await page.keyboard.press("Enter");
-    await printed;
+    await printedTimes(page, 1);
     assert.strictEqual(await prints(page), 1, "Return printed once");
     assert.strictEqual(await page.evaluate(() => document.activeElement.dataset.name), "BitBtn4", "the focus is back");
     assert.ok((await page.screenshot({ fullPage: true })).equals(before), "the screen after printing");
@@ -97,12 +104,7 @@ test("after a seeded neon run: one A4 page with the title, the substance line, t
   const seed = 2026;
   await withPage({ bypassCSP: true }, async ({ page }) => {
     await countPrints(page);
-    await page.evaluate((s) => window.massenspektrograph.main.model.seed(s), seed);
-    await runToEnd(page);
-    const column = await page.evaluate(() => window.massenspektrograph.main.model.neighbourLine(-1, 1));
-    const box = await page.locator(control("Image2")).boundingBox();
-    await page.mouse.click(box.x + column + 0.5, box.y + 40.5);
-    const desktop = desktopRun(2, 40, seed, column);
+    const { desktop } = await runAndMeasureFirstLine(page, seed);
 
     await printByPointer(page);
     const pdf = await printedPdf(page);
